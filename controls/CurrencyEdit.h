@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QtGlobal>
+
+// A money field. The value is a signed 64-bit count of ten-thousandths, shown in the user's
+// money format; entering the field shows the bare number for editing.
+class CurrencyEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit CurrencyEdit(QWidget *parent = nullptr);
+
+    // The amount last written, or the typed text's amount once the user has edited it.
+    qint64 value() const;
+    void setValue(qint64 tenThousandths);
+
+    // The read-only result kind: no tab stop, tooltip background, Copy as the only command.
+    void setResultBox(bool on);
+    bool isResultBox() const { return m_resultBox; }
+
+signals:
+    void exited();
+    void keyPressed(int key);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showMoney();
+    void copyText();
+
+    qint64 m_value = 0;
+    bool m_hasValue = false; // nothing written yet: the field stays empty
+    bool m_edited = false;
+    bool m_resultBox = false;
+};

@@ -1,0 +1,71 @@
+#include "DecimalParser.h"
+
+#include <charconv>
+#include <string>
+
+namespace DecimalParser {
+
+int digitOf(QChar ch)
+{
+    if (ch.category() != QChar::Number_DecimalDigit)
+        return -1;
+    return ch.digitValue();
+}
+
+std::optional<long double> parse(QStringView text, const QString &decimalSeparator)
+{
+    const QStringView s = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    std::string ascii;
+    ascii.reserve(size_t(n) + 2);
+
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        if (s[i] == u'-')
+            ascii += '-';
+        ++i;
+    }
+    bool mantissaDigits = false;
+    bool seenSeparator = false;
+    while (i < n) {
+        const int d = digitOf(s[i]);
+        if (d >= 0) {
+            ascii += char('0' + d);
+            mantissaDigits = true;
+            ++i;
+        } else if (!seenSeparator && !decimalSeparator.isEmpty()
+                   && s.mid(i).startsWith(decimalSeparator)) {
+            ascii += '.';
+            seenSeparator = true;
+            i += decimalSeparator.size();
+        } else {
+            break;
+        }
+    }
+    if (!mantissaDigits)
+        return std::nullopt;
+
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (s[i] == u'+' || s[i] == u'-'))
+            ascii += char(s[i++].unicode());
+        bool exponentDigits = false;
+        while (i < n && digitOf(s[i]) >= 0) {
+            ascii += char('0' + digitOf(s[i++]));
+            exponentDigits = true;
+        }
+        if (!exponentDigits)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    long double value = 0;
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec != std::errc() || end != ascii.data() + ascii.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace DecimalParser

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The application's modal error box: its caption, error icon, one OK button and the message.
+namespace ErrorBox {
+
+// The message as shown: a "." is added when its last character sorts after ".".
+QString messageText(const QString &message);
+
+// The application title, the caption of the error box.
+QString caption();
+void setCaption(const QString &caption);
+
+void show(const QString &message);
+
+} // namespace ErrorBox

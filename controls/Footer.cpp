@@ -1,0 +1,17 @@
+#include "Footer.h"
+
+#include "EtchedLine.h"
+
+#include <QPainter>
+
+Footer::Footer(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(false);
+}
+
+void Footer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    EtchedLine::draw(painter, palette(), 0, width(), 0);
+}

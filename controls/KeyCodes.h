@@ -1,0 +1,13 @@
+#pragma once
+
+#include <Qt>
+
+namespace KeyCodes {
+
+// Return on the main keyboard and Enter on the keypad both count as Enter.
+inline bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace KeyCodes

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// A time picker stores a date-time double: days since 30 Dec 1899, time of day as the fraction.
+namespace PickerValue {
+
+// The stored value after writing `written` into a picker that stores `stored`: the stored date
+// stays and the absolute fraction of `written` becomes the time of day, unrounded. When the two
+// fractions are already equal in magnitude nothing changes.
+double write(double stored, double written);
+
+// Milliseconds since midnight that the picker shows for a stored value (nearest millisecond).
+int shownMilliseconds(double stored);
+
+// The locale's time format with seconds and without a time zone.
+QString timeFormatWithSeconds(const QLocale &locale = QLocale());
+
+} // namespace PickerValue

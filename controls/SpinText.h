@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Text <-> value of a spin edit. The value lives only in the text, shown with one decimal.
+namespace SpinText {
+
+// Fixed notation with exactly one decimal, no grouping, leading '-' for negatives. The value is
+// first taken to 18 significant digits (half to even), then cut after the first decimal, rounding
+// up in magnitude when the next digit is 5 or more: 8.25 -> 8.3, 7.96 -> 8.0, -0.25 -> -0.3.
+QString fromValue(long double value, const QLocale &locale = QLocale());
+
+// Strips the grouping separator, then reads a plain decimal number; anything else reads 0.
+long double toValue(const QString &text, const QLocale &locale = QLocale());
+
+// Whether a typed character may go into a spin edit whose text is currently `text`.
+bool acceptsTyped(QChar typed, const QString &text, const QLocale &locale = QLocale());
+
+} // namespace SpinText

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTimeEdit>
+
+// A time-of-day field over a date-time double. The whole value, date included, is kept exactly
+// as written; only the time of day is shown, edited section by section or with the arrows.
+class TimePicker : public QTimeEdit
+{
+    Q_OBJECT
+public:
+    explicit TimePicker(QWidget *parent = nullptr);
+
+    // The whole stored value, date part included.
+    double timeValue() const { return m_value; }
+    // A write by the program: keeps the date, takes the time of day, raises no event.
+    void setTimeValue(double value);
+    // Sets the whole stored value, date part included (used when the window is built).
+    void setStoredValue(double value);
+
+signals:
+    void changed();          // the user changed the time
+    void exited();           // the keyboard focus left the picker for another control
+    void keyPressed(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showStored();
+    void onShownTimeChanged(QTime time);
+
+    double m_value = 1.0;
+    bool m_writing = false;
+};
