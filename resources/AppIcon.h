@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program's own picture: window and taskbar icon, and the About window's picture.
+namespace AppIcon {
+
+QIcon icon();
+QPixmap pixmap(int size);
+
+} // namespace AppIcon
