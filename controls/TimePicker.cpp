@@ -46,6 +46,14 @@ void TimePicker::onShownTimeChanged(QTime time)
 void TimePicker::keyPressEvent(QKeyEvent *event)
 {
     emit keyPressed(event->key());
+    // Left and Right move a whole section at a time, as Tab does in other time fields.
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        const int step = event->key() == Qt::Key_Right ? 1 : -1;
+        setCurrentSectionIndex(qBound(0, currentSectionIndex() + step, sectionCount() - 1));
+        event->accept();
+        return;
+    }
     QTimeEdit::keyPressEvent(event);
 }
 

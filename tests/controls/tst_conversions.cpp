@@ -1,0 +1,400 @@
+// Pure conversions behind the controls, in several locales, without any window.
+#include "DecimalParser.h"
+#include "FloatText.h"
+#include "MoneyText.h"
+#include "PickerValue.h"
+#include "SpinText.h"
+
+#include <QTest>
+
+class TestConversions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spinFromValue_data();
+    void spinFromValue();
+    void spinToValue_data();
+    void spinToValue();
+    void spinTyping_data();
+    void spinTyping();
+    void floatText_data();
+    void floatText();
+    void floatRead_data();
+    void floatRead();
+    void moneyRounding_data();
+    void moneyRounding();
+    void moneyFormat_data();
+    void moneyFormat();
+    void moneyBareNumber_data();
+    void moneyBareNumber();
+    void moneyParse_data();
+    void moneyParse();
+    void moneyTyping_data();
+    void moneyTyping();
+    void pickerWrite_data();
+    void pickerWrite();
+    void pickerShown_data();
+    void pickerShown();
+    void timeFormat_data();
+    void timeFormat();
+};
+
+void TestConversions::spinFromValue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("valueText"); // parsed as long double in C notation
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("tie rounds up") << "en_US" << "8.25" << "8.3";
+    QTest::newRow("up across the point") << "en_US" << "7.96" << "8.0";
+    QTest::newRow("down") << "en_US" << "8.04" << "8.0";
+    QTest::newRow("negative tie grows in magnitude") << "en_US" << "-0.25" << "-0.3";
+    QTest::newRow("negative to zero has no sign") << "en_US" << "-0.04" << "0.0";
+    QTest::newRow("zero") << "en_US" << "0" << "0.0";
+    QTest::newRow("carry into a new digit") << "en_US" << "99.95" << "100.0";
+    QTest::newRow("small") << "en_US" << "0.05" << "0.1";
+    QTest::newRow("tiny") << "en_US" << "1e-30" << "0.0";
+    // 8.2499999999999999999 has more than 18 significant digits: taken to 18 it is 8.25.
+    QTest::newRow("18 digits first") << "en_US" << "8.2499999999999999999" << "8.3";
+    QTest::newRow("no grouping when large") << "en_US" << "1234567.25" << "1234567.3";
+    QTest::newRow("huge fixed") << "en_US" << "1e20" << "100000000000000000000.0";
+    QTest::newRow("German separator") << "de_DE" << "8.25" << "8,3";
+    QTest::newRow("French separator") << "fr_FR" << "-2.5" << "-2,5";
+    QTest::newRow("Japanese") << "ja_JP" << "19.99" << "20.0";
+}
+
+void TestConversions::spinFromValue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, valueText);
+    QFETCH(QString, expected);
+    const long double value = std::strtold(valueText.toLatin1().constData(), nullptr);
+    QCOMPARE(SpinText::fromValue(value, QLocale(locale)), expected);
+}
+
+void TestConversions::spinToValue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("plain") << "en_US" << "8.3" << 8.3;
+    QTest::newRow("blanks and sign") << "en_US" << "  -2.5 " << -2.5;
+    QTest::newRow("plus sign") << "en_US" << "+4" << 4.0;
+    QTest::newRow("exponent") << "en_US" << "1.5e2" << 150.0;
+    QTest::newRow("exponent sign") << "en_US" << "25E-1" << 2.5;
+    QTest::newRow("grouping stripped") << "en_US" << "1,234.5" << 1234.5;
+    QTest::newRow("trailing point") << "en_US" << "7." << 7.0;
+    QTest::newRow("leading point") << "en_US" << ".5" << 0.5;
+    QTest::newRow("empty") << "en_US" << "" << 0.0;
+    QTest::newRow("lone sign") << "en_US" << "-" << 0.0;
+    QTest::newRow("letters") << "en_US" << "abc" << 0.0;
+    QTest::newRow("two points") << "en_US" << "1.2.3" << 0.0;
+    QTest::newRow("bare exponent") << "en_US" << "3e" << 0.0;
+    QTest::newRow("sign inside") << "en_US" << "3-4" << 0.0;
+    QTest::newRow("overflow") << "en_US" << "1e99999" << 0.0;
+    QTest::newRow("German comma") << "de_DE" << "8,5" << 8.5;
+    QTest::newRow("German grouping") << "de_DE" << "1.234,5" << 1234.5;
+    QTest::newRow("German point is grouping") << "de_DE" << "8.5" << 85.0;
+    QTest::newRow("French narrow space grouping") << "fr_FR" << QString::fromUtf8("1\u202F234,5") << 1234.5;
+    QTest::newRow("Indian grouping") << "en_IN" << "1,23,456.5" << 123456.5;
+}
+
+void TestConversions::spinToValue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(double(SpinText::toValue(text, QLocale(locale))), expected);
+}
+
+void TestConversions::spinTyping_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("digit") << "en_US" << "1" << QChar(u'7') << true;
+    QTest::newRow("minus anywhere") << "en_US" << "12" << QChar(u'-') << true;
+    QTest::newRow("plus") << "en_US" << "" << QChar(u'+') << true;
+    QTest::newRow("first point") << "en_US" << "12" << QChar(u'.') << true;
+    QTest::newRow("second point") << "en_US" << "1.2" << QChar(u'.') << false;
+    QTest::newRow("point typed in German") << "de_DE" << "12" << QChar(u'.') << true;
+    QTest::newRow("comma in German") << "de_DE" << "12" << QChar(u',') << true;
+    QTest::newRow("second comma in German") << "de_DE" << "1,2" << QChar(u',') << false;
+    QTest::newRow("comma in English") << "en_US" << "12" << QChar(u',') << false;
+    QTest::newRow("first exponent") << "en_US" << "12" << QChar(u'e') << true;
+    QTest::newRow("second exponent") << "en_US" << "1E2" << QChar(u'e') << false;
+    QTest::newRow("letter") << "en_US" << "" << QChar(u'a') << false;
+    QTest::newRow("blank") << "en_US" << "" << QChar(u' ') << false;
+}
+
+void TestConversions::spinTyping()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QChar, typed);
+    QFETCH(bool, accepted);
+    QCOMPARE(SpinText::acceptsTyped(typed, text, QLocale(locale)), accepted);
+}
+
+void TestConversions::floatText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << "en_US" << 0.0 << "0";
+    QTest::newRow("negative zero") << "en_US" << -0.0 << "0";
+    QTest::newRow("half") << "en_US" << 12.5 << "12.5";
+    QTest::newRow("integral") << "en_US" << 20.0 << "20";
+    QTest::newRow("15 significant digits") << "en_US" << 2.0 / 3.0 << "0.666666666666667";
+    QTest::newRow("German") << "de_DE" << 17.5 << "17,5";
+    QTest::newRow("French") << "fr_FR" << -0.0001 << "-0,0001";
+}
+
+void TestConversions::floatText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const QLocale loc(locale);
+    QCOMPARE(FloatText::fromValue(value, loc), text);
+}
+
+void TestConversions::floatRead_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("blanks around") << "en_US" << "  7 " << true << 7.0;
+    QTest::newRow("German comma") << "de_DE" << "17,5" << true << 17.5;
+    QTest::newRow("point is no separator in German") << "de_DE" << "17.5" << false << 0.0;
+    QTest::newRow("empty") << "en_US" << "" << false << 0.0;
+    QTest::newRow("letters") << "en_US" << "12a" << false << 0.0;
+    QTest::newRow("grouping is not read") << "en_US" << "1,000" << false << 0.0;
+}
+
+void TestConversions::floatRead()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(double, value);
+    const auto read = FloatText::toValue(text, QLocale(locale));
+    QCOMPARE(read.has_value(), converts);
+    QCOMPARE(double(read.value_or(0.0L)), value);
+}
+
+void TestConversions::moneyRounding_data()
+{
+    QTest::addColumn<qint64>("tenThousandths");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<qint64>("units");
+
+    QTest::newRow("12.345 ties to even down") << qint64(123450) << 2 << qint64(1234);
+    QTest::newRow("12.355 ties to even up") << qint64(123550) << 2 << qint64(1236);
+    QTest::newRow("above the tie") << qint64(123451) << 2 << qint64(1235);
+    QTest::newRow("negative tie") << qint64(-123450) << 2 << qint64(-1234);
+    QTest::newRow("negative tie up") << qint64(-123550) << 2 << qint64(-1236);
+    QTest::newRow("yen 2.5") << qint64(25000) << 0 << qint64(2);
+    QTest::newRow("yen 3.5") << qint64(35000) << 0 << qint64(4);
+    QTest::newRow("four decimals unchanged") << qint64(-7) << 4 << qint64(-7);
+    QTest::newRow("largest amount") << std::numeric_limits<qint64>::max() << 2 << qint64(92233720368547758LL);
+    QTest::newRow("smallest amount") << std::numeric_limits<qint64>::min() << 2 << qint64(-92233720368547758LL);
+}
+
+void TestConversions::moneyRounding()
+{
+    QFETCH(qint64, tenThousandths);
+    QFETCH(int, decimals);
+    QFETCH(qint64, units);
+    QCOMPARE(MoneyText::roundToDecimals(tenThousandths, decimals), units);
+}
+
+void TestConversions::moneyFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("en_US") << "en_US" << qint64(125000) << "$12.50";
+    QTest::newRow("en_US tie") << "en_US" << qint64(123450) << "$12.34";
+    QTest::newRow("en_US tie up") << "en_US" << qint64(123550) << "$12.36";
+    QTest::newRow("en_US grouping") << "en_US" << qint64(12345678900) << "$1,234,567.89";
+    QTest::newRow("en_US bracketed negative") << "en_US" << qint64(-250000) << "($25.00)";
+    QTest::newRow("en_US negative rounding to zero") << "en_US" << qint64(-40) << "$0.00";
+    QTest::newRow("en_US zero") << "en_US" << qint64(0) << "$0.00";
+    QTest::newRow("de_DE") << "de_DE" << qint64(12345678900) << QString::fromUtf8("1.234.567,89\u00A0€");
+    QTest::newRow("de_DE negative") << "de_DE" << qint64(-237755) << QString::fromUtf8("-23,78\u00A0€");
+    QTest::newRow("fr_FR narrow space") << "fr_FR" << qint64(12345678900) << QString::fromUtf8("1\u202F234\u202F567,89\u00A0€");
+    QTest::newRow("fr_FR negative") << "fr_FR" << qint64(-5977840) << QString::fromUtf8("(597,78\u00A0€)");
+    QTest::newRow("ja_JP no decimals") << "ja_JP" << qint64(12345675000) << QString::fromUtf8("￥1,234,568");
+    QTest::newRow("ja_JP tie to even") << "ja_JP" << qint64(25000) << QString::fromUtf8("￥2");
+    QTest::newRow("ja_JP negative") << "ja_JP" << qint64(-1000000) << QString::fromUtf8("(￥100)");
+    QTest::newRow("en_IN lakh grouping") << "en_IN" << qint64(12345678900) << QString::fromUtf8("₹12,34,567.89");
+    QTest::newRow("en_IN negative") << "en_IN" << qint64(-1000000000) << QString::fromUtf8("(₹1,00,000.00)");
+    QTest::newRow("largest amount") << "en_US" << std::numeric_limits<qint64>::max() << "$922,337,203,685,477.58";
+    QTest::newRow("smallest amount") << "en_US" << std::numeric_limits<qint64>::min() << "($922,337,203,685,477.58)";
+}
+
+void TestConversions::moneyFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, value);
+    QFETCH(QString, text);
+    QCOMPARE(MoneyText::format(value, QLocale(locale)), text);
+}
+
+void TestConversions::moneyBareNumber_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("en_US") << "en_US" << qint64(12345678900) << "1234567.89";
+    QTest::newRow("en_US negative") << "en_US" << qint64(-50000) << "-5.00";
+    QTest::newRow("de_DE") << "de_DE" << qint64(123500) << "12,35";
+    QTest::newRow("ja_JP") << "ja_JP" << qint64(1234560000) << "123456";
+}
+
+void TestConversions::moneyBareNumber()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, value);
+    QFETCH(QString, text);
+    const QLocale loc(locale);
+    QCOMPARE(MoneyText::bareNumber(value, loc), text);
+    QCOMPARE(MoneyText::parse(text, loc), MoneyText::roundToDecimals(value, MoneyText::currencyDecimals(loc))
+                 * (MoneyText::currencyDecimals(loc) == 2 ? 100 : 10000));
+}
+
+void TestConversions::moneyParse_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("value");
+
+    QTest::newRow("bare") << "en_US" << "12.35" << qint64(123500);
+    QTest::newRow("four decimals") << "en_US" << "12.3456" << qint64(123456);
+    QTest::newRow("fifth decimal tie to even") << "en_US" << "0.00005" << qint64(0);
+    QTest::newRow("fifth decimal tie odd") << "en_US" << "0.00015" << qint64(2);
+    QTest::newRow("beyond the tie") << "en_US" << "0.000051" << qint64(1);
+    QTest::newRow("symbol and grouping") << "en_US" << "$1,234.50" << qint64(12345000);
+    QTest::newRow("blanks") << "en_US" << " 25 " << qint64(250000);
+    QTest::newRow("minus") << "en_US" << "-5" << qint64(-50000);
+    QTest::newRow("brackets") << "en_US" << "($25.00)" << qint64(-250000);
+    QTest::newRow("empty") << "en_US" << "" << qint64(0);
+    QTest::newRow("symbol only") << "en_US" << "$" << qint64(0);
+    QTest::newRow("letters") << "en_US" << "12abc" << qint64(0);
+    QTest::newRow("two separators") << "en_US" << "1.2.3" << qint64(0);
+    QTest::newRow("too large") << "en_US" << "1000000000000000" << qint64(0);
+    QTest::newRow("largest") << "en_US" << "922337203685477.5807" << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest") << "en_US" << "-922337203685477.5808" << std::numeric_limits<qint64>::min();
+    QTest::newRow("de_DE money text") << "de_DE" << QString::fromUtf8("1.234,56\u00A0€") << qint64(12345600);
+    QTest::newRow("de_DE symbol any case") << "de_DE" << QString::fromUtf8("-3,5 €") << qint64(-35000);
+    QTest::newRow("fr_FR") << "fr_FR" << QString::fromUtf8("(1\u202F234,50\u00A0€)") << qint64(-12345000);
+    QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("￥1,234") << qint64(12340000);
+    QTest::newRow("en_IN") << "en_IN" << QString::fromUtf8("₹12,34,567.89") << qint64(12345678900);
+}
+
+void TestConversions::moneyParse()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(qint64, value);
+    QCOMPARE(MoneyText::parse(text, QLocale(locale)), value);
+}
+
+void TestConversions::moneyTyping_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("digit") << "en_US" << QChar(u'4') << 3 << true;
+    QTest::newRow("minus first") << "en_US" << QChar(u'-') << 0 << true;
+    QTest::newRow("minus later") << "en_US" << QChar(u'-') << 2 << false;
+    QTest::newRow("plus") << "en_US" << QChar(u'+') << 1 << true;
+    QTest::newRow("point") << "en_US" << QChar(u'.') << 1 << true;
+    QTest::newRow("comma in English") << "en_US" << QChar(u',') << 1 << false;
+    QTest::newRow("comma in German") << "de_DE" << QChar(u',') << 1 << true;
+    QTest::newRow("letter") << "en_US" << QChar(u'x') << 0 << false;
+    QTest::newRow("symbol") << "en_US" << QChar(u'$') << 0 << false;
+}
+
+void TestConversions::moneyTyping()
+{
+    QFETCH(QString, locale);
+    QFETCH(QChar, typed);
+    QFETCH(int, position);
+    QFETCH(bool, accepted);
+    QCOMPARE(MoneyText::acceptsTyped(typed, position, QLocale(locale)), accepted);
+}
+
+void TestConversions::pickerWrite_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("written");
+    QTest::addColumn<double>("expected");
+
+    const double day = 37759.0;
+    QTest::newRow("time of day") << day + 0.375 << 0.5 << day + 0.5;
+    QTest::newRow("whole days dropped") << day + 0.375 << 1.25 << day + 0.25;
+    QTest::newRow("negative counts by its fraction") << day + 0.375 << -0.25 << day + 0.25;
+    QTest::newRow("negative three quarters") << day + 0.375 << -0.75 << day + 0.75;
+    QTest::newRow("same fraction other date keeps the value") << day + 0.375 << 5.375 << day + 0.375;
+    // 23:00 plus two hours lands on 01:00 of the next day; the picker keeps 01:00 of its own day.
+    QTest::newRow("past midnight") << day + 23.0 / 24 << day + 23.0 / 24 + 2.0 / 24 << day + (day + 23.0 / 24 + 2.0 / 24 - (day + 1));
+}
+
+void TestConversions::pickerWrite()
+{
+    QFETCH(double, stored);
+    QFETCH(double, written);
+    QFETCH(double, expected);
+    QCOMPARE(PickerValue::write(stored, written), expected);
+}
+
+void TestConversions::pickerShown_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<int>("msecs");
+
+    QTest::newRow("17:00 a few microseconds off") << 37759.7083333333 << 17 * 3600000;
+    QTest::newRow("19:00 a few microseconds off") << 37759.7916666667 << 19 * 3600000;
+    QTest::newRow("noon") << 37759.5 << 12 * 3600000;
+    QTest::newRow("just before midnight rounds to midnight") << 37759.9999999999 << 0;
+}
+
+void TestConversions::pickerShown()
+{
+    QFETCH(double, stored);
+    QFETCH(int, msecs);
+    QCOMPARE(PickerValue::shownMilliseconds(stored), msecs);
+}
+
+void TestConversions::timeFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("en_US") << "en_US" << "h:mm:ss AP";
+    QTest::newRow("de_DE") << "de_DE" << "HH:mm:ss";
+    QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("H時mm分ss秒");
+}
+
+void TestConversions::timeFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, format);
+    QCOMPARE(PickerValue::timeFormatWithSeconds(QLocale(locale)), format);
+}
+
+QTEST_APPLESS_MAIN(TestConversions)
+#include "tst_conversions.moc"
