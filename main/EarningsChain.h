@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+// The income figures of one day and of the working days, computed step by step in extended
+// precision. The ten intermediate values live as long as the window; each step stores its value
+// and returns the currency value (ten-thousandths) for the box it feeds. A step that overflows,
+// or whose figure does not fit the currency range, throws AppError and stores nothing.
+class EarningsChain
+{
+    Q_DECLARE_TR_FUNCTIONS(EarningsChain)
+
+public:
+    // The values, in the order they are declared; all zero at start.
+    long double DayBasePay = 0;
+    long double DayOverPay = 0;
+    long double DayGross = 0;
+    long double PeriodGross = 0;
+    long double DayTaxFrac = 0;
+    long double PeriodTaxFrac = 0;
+    long double DayTaxDeduct = 0;
+    long double PeriodTaxDeduct = 0;
+    long double DayNet = 0;
+    long double PeriodNet = 0;
+
+    // Hours times an hourly rate given as its raw currency integer: the product first, then / 10000.
+    void setDayBasePay(long double hours, qint64 rawRate);
+    void setDayOverPay(long double hours, qint64 rawRate);
+    void clearDayOverPay();
+    qint64 setDayGross();
+
+    void setDayTaxFrac(long double taxRatePercent);
+    qint64 setDayNet();
+    qint64 setDayTaxDeduct();
+
+    qint64 setPeriodGross(long double workingDays);
+    void setPeriodTaxFrac(long double taxRatePercent);
+    qint64 setPeriodNet();
+    qint64 setPeriodTaxDeduct();
+
+    // Every value back to zero.
+    void clear();
+
+    // value x 10000 rounded to the nearest integer, ties to even.
+    static qint64 toCurrency(long double value);
+    // The value, or an overflow error when it is no longer finite.
+    static long double checked(long double value);
+};
