@@ -1,6 +1,6 @@
 #include "Calculator.h"
 
-#include <QDialog>
+#include "CalculatorDialog.h"
 
 Calculator::Calculator(QObject *parent)
     : QObject(parent), m_title(tr("Calculator"))
@@ -9,8 +9,16 @@ Calculator::Calculator(QObject *parent)
 
 bool Calculator::execute(QWidget *parent)
 {
-    // Stand-in until the keypad dialog lands: an empty modal dialog.
-    QDialog dialog(parent);
+    // A fresh dialog each time; what outlives it, the memory and the accepted number, lives here.
+    CalculatorDialog dialog(parent, m_precision);
     dialog.setWindowTitle(m_title);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.setBeepOnError(m_beepOnError);
+    dialog.setValue(m_value);
+    dialog.setMemory(m_memory);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The memory register is kept however the dialog was closed.
+    m_memory = dialog.memory();
+    if (accepted)
+        m_value = dialog.value();
+    return accepted;
 }

@@ -15,8 +15,11 @@ public:
 
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
+    // Significant digits of the numbers (1 to 16).
     int precision() const { return m_precision; }
+    void setPrecision(int digits) { m_precision = digits; }
     bool beepOnError() const { return m_beepOnError; }
+    void setBeepOnError(bool on) { m_beepOnError = on; }
 
     // Shows the dialog modally; true when the user closed it with OK.
     bool execute(QWidget *parent = nullptr);
