@@ -56,8 +56,7 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     // A section that is full moves the cursor on by itself; the separator typed after it then
     // must not skip the next section as well.
     const QString text = event->text();
-    const bool separator = text.size() == 1 && !text.at(0).isLetterOrNumber() && !text.at(0).isSpace()
-                           && text.at(0).isPrint();
+    const bool separator = text.size() == 1 && text.at(0).isPrint() && !text.at(0).isLetterOrNumber();
     const bool sectionFilled = m_sectionFilled;
     m_sectionFilled = false;
     if (separator && sectionFilled) {
@@ -65,15 +64,25 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     } else {
         const int sectionBefore = currentSectionIndex();
         QDateEdit::keyPressEvent(event);
-        m_sectionFilled = text.size() == 1 && text.at(0).isDigit() && currentSectionIndex() != sectionBefore;
+        m_sectionFilled = text.size() == 1 && text.at(0).isLetterOrNumber() && currentSectionIndex() != sectionBefore;
     }
     emit keyPressed(event->key());
 }
 
-bool DatePicker::focusNextPrevChild(bool next)
+bool DatePicker::event(QEvent *event)
 {
-    // Tab leaves the field; the arrow keys and separators move between its sections.
-    return QWidget::focusNextPrevChild(next);
+    // Tab leaves the field rather than stepping through its sections; the separators and the
+    // arrow keys move between those.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(forward);
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
 }
 
 void DatePicker::changeEvent(QEvent *event)

@@ -23,12 +23,13 @@ public:
     void setValue(double value);
 
 signals:
-    // Every key pressed in the field, Enter included, once the field has taken it.
+    // Every key pressed in the field, Enter included, once the field has taken it. Tab and
+    // Shift+Tab move the focus on instead.
     void keyPressed(int key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -37,5 +38,5 @@ private:
 
     double m_value = 0.0;
     bool m_writing = false;
-    bool m_sectionFilled = false; // the last key was a digit that moved on to the next section
+    bool m_sectionFilled = false; // the last key filled its section and moved on to the next
 };

@@ -156,6 +156,8 @@ void tst_DatePicker::typingEditsTheSectionsInPlace_data()
     QTest::newRow("en_US, two digits") << QStringLiteral("en_US") << QDate(2024, 11, 28);
     QTest::newRow("de_DE, single digits") << QStringLiteral("de_DE") << QDate(2027, 3, 5);
     QTest::newRow("de_DE, two digits") << QStringLiteral("de_DE") << QDate(2024, 11, 28);
+    QTest::newRow("en_GB, four-digit year") << QStringLiteral("en_GB") << QDate(1987, 10, 4);
+    QTest::newRow("C, month name and spaces") << QStringLiteral("C") << QDate(2026, 8, 21);
 }
 
 void tst_DatePicker::typingEditsTheSectionsInPlace()
