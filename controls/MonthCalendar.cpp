@@ -1,0 +1,504 @@
+#include "MonthCalendar.h"
+
+#include "DateTimeValue.h"
+#include "MonthGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 2; // inside the sunken edge
+constexpr int Pad = 3;    // inside a month, around its grid
+constexpr int Gap = 6;    // between neighbouring months
+constexpr int Rule = 3;   // room for the line under the day names
+
+QFont boldOf(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+MonthCalendar::MonthCalendar(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const QPalette pal = palette();
+    m_colors = {pal.color(QPalette::Base),
+                pal.color(QPalette::Text),
+                pal.color(QPalette::Highlight),
+                QColor(Qt::white),
+                pal.color(QPalette::Base),
+                pal.color(QPalette::Disabled, QPalette::Text)};
+
+    const QDateTime now = QDateTime::currentDateTime();
+    m_today = DateTimeValue::fromDateTime(now);
+    m_selected = now.date();
+    m_firstMonth = MonthGrid::monthOf(m_selected);
+    relayout();
+}
+
+void MonthCalendar::setDateFirst(double value)
+{
+    const QDate date = DateTimeValue::toDate(value);
+    if (!date.isValid())
+        return;
+    m_selected = date;
+    if (!isMonthShown(date))
+        m_firstMonth = MonthGrid::monthOf(date);
+    update();
+}
+
+double MonthCalendar::dateFirst() const
+{
+    return DateTimeValue::fromDate(m_selected);
+}
+
+void MonthCalendar::setToday(double value)
+{
+    m_today = value;
+    update();
+}
+
+QDate MonthCalendar::todayDate() const
+{
+    return DateTimeValue::toDate(m_today);
+}
+
+QString MonthCalendar::todayText() const
+{
+    return tr("Today: %1").arg(locale().toString(todayDate(), QLocale::ShortFormat));
+}
+
+void MonthCalendar::setWeekNumbers(bool shown)
+{
+    if (m_weekNumbers == shown)
+        return;
+    m_weekNumbers = shown;
+    relayout();
+    updateGeometry();
+}
+
+void MonthCalendar::setColors(const Colors &colors)
+{
+    m_colors = colors;
+    update();
+}
+
+Qt::DayOfWeek MonthCalendar::firstDayOfWeek() const
+{
+    return locale().firstDayOfWeek();
+}
+
+int MonthCalendar::shownMonthCount() const
+{
+    return layout().columns * layout().rows;
+}
+
+QDate MonthCalendar::monthAt(int index) const
+{
+    return m_firstMonth.addMonths(index);
+}
+
+bool MonthCalendar::isMonthShown(QDate date) const
+{
+    const QDate month = MonthGrid::monthOf(date);
+    return month >= m_firstMonth && month <= monthAt(shownMonthCount() - 1);
+}
+
+bool MonthCalendar::isDrawn(int index, QDate date) const
+{
+    // Neighbouring days lead the first month and trail the last; between two months shown
+    // side by side they would only repeat days drawn next door.
+    const QDate month = monthAt(index);
+    const QDate next = month.addMonths(1);
+    if (date >= month && date < next)
+        return true;
+    if (date < month)
+        return index == 0;
+    return index == shownMonthCount() - 1;
+}
+
+MonthCalendar::Layout MonthCalendar::computeLayout() const
+{
+    Layout l;
+    const QFontMetrics fm(font());
+    const QFontMetrics bold(boldOf(font()));
+    int widest = fm.horizontalAdvance(QStringLiteral("00"));
+    for (int day = 1; day <= 7; ++day)
+        widest = std::max(widest, fm.horizontalAdvance(locale().standaloneDayName(day, QLocale::NarrowFormat)));
+    l.cellWidth = widest + 10;
+    l.cellHeight = fm.height() + 2;
+    l.titleHeight = bold.height() + 6;
+    l.weekWidth = m_weekNumbers ? l.cellWidth : 0;
+    l.monthWidth = 2 * Pad + l.weekWidth + MonthGrid::Columns * l.cellWidth;
+    l.monthHeight = l.titleHeight + Pad + l.cellHeight + Rule + MonthGrid::Rows * l.cellHeight + Pad;
+    l.todayHeight = bold.height() + 4;
+
+    const QRect area = contentsRect().adjusted(Margin, Margin, -Margin, -Margin);
+    const MonthGrid::Fit fit = MonthGrid::monthsThatFit(QSize(area.width(), area.height() - l.todayHeight),
+                                                        QSize(l.monthWidth, l.monthHeight), Gap);
+    l.columns = fit.columns;
+    l.rows = fit.rows;
+
+    const int blockWidth = l.columns * l.monthWidth + (l.columns - 1) * Gap;
+    const int blockHeight = l.rows * l.monthHeight + (l.rows - 1) * Gap + l.todayHeight;
+    l.origin = QPoint(area.left() + std::max(0, (area.width() - blockWidth) / 2),
+                      area.top() + std::max(0, (area.height() - blockHeight) / 2));
+    return l;
+}
+
+void MonthCalendar::relayout()
+{
+    m_layoutDirty = true;
+    update();
+}
+
+const MonthCalendar::Layout &MonthCalendar::layout() const
+{
+    // A hidden widget hears of its resizing only when shown; the size is checked here instead.
+    if (m_layoutDirty || m_layoutSize != size()) {
+        m_layout = computeLayout();
+        m_layoutSize = size();
+        m_layoutDirty = false;
+    }
+    return m_layout;
+}
+
+QRect MonthCalendar::monthRect(int index) const
+{
+    if (index < 0 || index >= shownMonthCount())
+        return QRect();
+    const int row = index / layout().columns;
+    const int column = index % layout().columns;
+    return QRect(layout().origin.x() + column * (layout().monthWidth + Gap),
+                 layout().origin.y() + row * (layout().monthHeight + Gap),
+                 layout().monthWidth, layout().monthHeight);
+}
+
+QRect MonthCalendar::titleRect(int index) const
+{
+    const QRect month = monthRect(index);
+    if (month.isNull())
+        return QRect();
+    return QRect(month.left(), month.top(), month.width(), layout().titleHeight);
+}
+
+QRect MonthCalendar::headerRect(int index) const
+{
+    const QRect month = monthRect(index);
+    return QRect(month.left() + Pad + layout().weekWidth, month.top() + layout().titleHeight + Pad,
+                 MonthGrid::Columns * layout().cellWidth, layout().cellHeight);
+}
+
+QRect MonthCalendar::cellRect(int index, int cellNumber) const
+{
+    const QRect header = headerRect(index);
+    const int row = cellNumber / MonthGrid::Columns;
+    const int column = cellNumber % MonthGrid::Columns;
+    return QRect(header.left() + column * layout().cellWidth,
+                 header.bottom() + 1 + Rule + row * layout().cellHeight,
+                 layout().cellWidth, layout().cellHeight);
+}
+
+QRect MonthCalendar::dayRect(QDate date) const
+{
+    for (int i = 0; i < shownMonthCount(); ++i) {
+        const qint64 n = MonthGrid::firstCellDate(monthAt(i), firstDayOfWeek()).daysTo(date);
+        if (n >= 0 && n < MonthGrid::Rows * MonthGrid::Columns && isDrawn(i, date))
+            return cellRect(i, int(n));
+    }
+    return QRect();
+}
+
+QDate MonthCalendar::dateAt(QPoint pos) const
+{
+    for (int i = 0; i < shownMonthCount(); ++i) {
+        const QRect first = cellRect(i, 0);
+        const QRect grid(first.topLeft(), QSize(MonthGrid::Columns * layout().cellWidth,
+                                                MonthGrid::Rows * layout().cellHeight));
+        if (!grid.contains(pos))
+            continue;
+        const int column = (pos.x() - grid.left()) / layout().cellWidth;
+        const int row = (pos.y() - grid.top()) / layout().cellHeight;
+        const QDate date = MonthGrid::firstCellDate(monthAt(i), firstDayOfWeek())
+                               .addDays(row * MonthGrid::Columns + column);
+        return isDrawn(i, date) ? date : QDate();
+    }
+    return QDate();
+}
+
+QRect MonthCalendar::previousArrowRect() const
+{
+    const QRect title = titleRect(0);
+    const int size = title.height() - 6;
+    return QRect(title.left() + Pad, title.top() + 3, size, size);
+}
+
+QRect MonthCalendar::nextArrowRect() const
+{
+    // The arrow sits in the last title of the top row.
+    const QRect title = titleRect(layout().columns - 1);
+    const int size = title.height() - 6;
+    return QRect(title.right() - Pad - size + 1, title.top() + 3, size, size);
+}
+
+QRect MonthCalendar::todayLineRect() const
+{
+    const int blockWidth = layout().columns * layout().monthWidth + (layout().columns - 1) * Gap;
+    const int top = layout().origin.y() + layout().rows * layout().monthHeight + (layout().rows - 1) * Gap;
+    return QRect(layout().origin.x(), top, blockWidth, layout().todayHeight);
+}
+
+QSize MonthCalendar::sizeHint() const
+{
+    const Layout l = computeLayout();
+    const int edges = 2 * (frameWidth() + Margin);
+    return QSize(l.monthWidth + edges, l.monthHeight + l.todayHeight + edges);
+}
+
+QSize MonthCalendar::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void MonthCalendar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), m_colors.back);
+    for (int i = 0; i < shownMonthCount(); ++i)
+        paintMonth(painter, i);
+    paintArrow(painter, previousArrowRect(), true);
+    paintArrow(painter, nextArrowRect(), false);
+    paintTodayLine(painter);
+    drawFrame(&painter);
+}
+
+void MonthCalendar::paintMonth(QPainter &painter, int index)
+{
+    const QDate month = monthAt(index);
+    const QRect area = monthRect(index);
+    painter.fillRect(area, m_colors.monthBack);
+
+    const QRect title = titleRect(index);
+    painter.fillRect(title, m_colors.titleBack);
+    painter.setFont(boldOf(font()));
+    painter.setPen(m_colors.titleText);
+    painter.drawText(title, Qt::AlignCenter,
+                     locale().standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year()));
+    painter.setFont(font());
+
+    const int cellWidth = layout().cellWidth;
+    const int cellHeight = layout().cellHeight;
+    const QRect header = headerRect(index);
+    const Qt::DayOfWeek firstDay = firstDayOfWeek();
+    painter.setPen(m_colors.titleBack);
+    for (int column = 0; column < MonthGrid::Columns; ++column) {
+        const int day = (int(firstDay) - 1 + column) % 7 + 1;
+        painter.drawText(QRect(header.left() + column * cellWidth, header.top(), cellWidth, cellHeight),
+                         Qt::AlignCenter, locale().standaloneDayName(day, QLocale::NarrowFormat));
+    }
+    const int gridTop = header.bottom() + 1 + Rule;
+    const int gridBottom = gridTop + MonthGrid::Rows * cellHeight - 1;
+    painter.setPen(m_colors.text);
+    painter.drawLine(header.left() - layout().weekWidth, gridTop - 2, header.right(), gridTop - 2);
+    if (m_weekNumbers)
+        painter.drawLine(header.left() - 2, gridTop, header.left() - 2, gridBottom);
+
+    const QDate first = MonthGrid::firstCellDate(month, firstDay);
+    const QDate today = todayDate();
+    const QPalette pal = palette();
+    for (int row = 0; row < MonthGrid::Rows; ++row) {
+        bool rowDrawn = false;
+        for (int column = 0; column < MonthGrid::Columns; ++column) {
+            const int n = row * MonthGrid::Columns + column;
+            const QDate date = first.addDays(n);
+            if (!isDrawn(index, date))
+                continue;
+            rowDrawn = true;
+            const QRect cell = cellRect(index, n);
+            const bool inMonth = date.month() == month.month() && date.year() == month.year();
+            if (date == m_selected) {
+                painter.fillRect(cell.adjusted(1, 0, -1, 0), pal.color(QPalette::Highlight));
+                painter.setPen(pal.color(QPalette::HighlightedText));
+            } else {
+                painter.setPen(inMonth ? m_colors.text : m_colors.trailingText);
+            }
+            painter.drawText(cell, Qt::AlignCenter, locale().toString(date.day()));
+            if (date == today) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(m_colors.titleBack, 1.5));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
+                painter.restore();
+            }
+            if (date == m_selected && hasFocus()) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(this);
+                focus.rect = cell.adjusted(1, 0, -1, 0);
+                focus.backgroundColor = pal.color(QPalette::Highlight);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+            }
+        }
+        if (m_weekNumbers && rowDrawn) {
+            painter.setPen(m_colors.titleBack);
+            const QRect cell = cellRect(index, row * MonthGrid::Columns);
+            painter.drawText(QRect(header.left() - layout().weekWidth, cell.top(), layout().weekWidth - 3, cellHeight),
+                             Qt::AlignCenter, locale().toString(MonthGrid::weekNumber(first.addDays(row * 7))));
+        }
+    }
+}
+
+void MonthCalendar::paintArrow(QPainter &painter, const QRect &rect, bool pointsLeft)
+{
+    const QRectF r = QRectF(rect).adjusted(rect.width() * 0.25, rect.height() * 0.15,
+                                           -rect.width() * 0.25, -rect.height() * 0.15);
+    QPolygonF triangle;
+    if (pointsLeft)
+        triangle << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();
+    else
+        triangle << QPointF(r.right(), r.center().y()) << r.topLeft() << r.bottomLeft();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_colors.titleText);
+    painter.drawPolygon(triangle);
+    painter.restore();
+}
+
+void MonthCalendar::paintTodayLine(QPainter &painter)
+{
+    const QRect line = todayLineRect();
+    const QRect mark(line.left() + Pad, line.top() + 2, layout().cellWidth, line.height() - 4);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_colors.titleBack, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(mark).adjusted(0.75, 0.75, -0.75, -0.75));
+    painter.restore();
+    painter.setFont(boldOf(font()));
+    painter.setPen(m_colors.text);
+    painter.drawText(line.adjusted(mark.right() + 6 - line.left(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     todayText());
+    painter.setFont(font());
+}
+
+void MonthCalendar::scrollBy(int months)
+{
+    m_firstMonth = m_firstMonth.addMonths(months);
+    update();
+}
+
+void MonthCalendar::userSelect(QDate date)
+{
+    if (!date.isValid())
+        return;
+    // Scroll no further than needed to bring the day's month into view.
+    const QDate month = MonthGrid::monthOf(date);
+    if (month < m_firstMonth)
+        m_firstMonth = month;
+    else if (month > monthAt(shownMonthCount() - 1))
+        m_firstMonth = month.addMonths(-(shownMonthCount() - 1));
+    const bool changed = date != m_selected;
+    m_selected = date;
+    update();
+    if (changed)
+        emit selectionChanged();
+}
+
+void MonthCalendar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (previousArrowRect().contains(pos))
+        scrollBy(-1);
+    else if (nextArrowRect().contains(pos))
+        scrollBy(1);
+    else if (todayLineRect().contains(pos))
+        userSelect(todayDate());
+    else
+        userSelect(dateAt(pos));
+    event->accept();
+}
+
+void MonthCalendar::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging with the button held moves the selection over the days of the months in view.
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QDate date = dateAt(event->position().toPoint());
+    if (date.isValid() && isMonthShown(date))
+        userSelect(date);
+}
+
+void MonthCalendar::keyPressEvent(QKeyEvent *event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    QDate date = m_selected;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        date = date.addDays(-1);
+        break;
+    case Qt::Key_Right:
+        date = date.addDays(1);
+        break;
+    case Qt::Key_Up:
+        date = date.addDays(-7);
+        break;
+    case Qt::Key_Down:
+        date = date.addDays(7);
+        break;
+    case Qt::Key_PageUp:
+        date = control ? date.addYears(-1) : date.addMonths(-1);
+        break;
+    case Qt::Key_PageDown:
+        date = control ? date.addYears(1) : date.addMonths(1);
+        break;
+    case Qt::Key_Home:
+        date = MonthGrid::monthOf(date);
+        break;
+    case Qt::Key_End:
+        date = MonthGrid::monthOf(date).addMonths(1).addDays(-1);
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    userSelect(date);
+    event->accept();
+}
+
+void MonthCalendar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    relayout();
+}
+
+void MonthCalendar::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::LocaleChange:
+    case QEvent::StyleChange:
+        relayout();
+        updateGeometry();
+        break;
+    default:
+        break;
+    }
+}

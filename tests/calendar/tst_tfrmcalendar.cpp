@@ -1,0 +1,562 @@
+#include "Clock.h"
+#include "DatePicker.h"
+#include "DateTimeValue.h"
+#include "Footer.h"
+#include "ModalDialogWatcher.h"
+#include "MonthCalendar.h"
+#include "TfrmCalendar.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+// What the clock reads in these tests: a list of readings handed out one per call, the last
+// one repeating.
+struct TestClock
+{
+    QList<QDateTime> readings;
+    int calls = 0;
+
+    void set(QList<QDateTime> next)
+    {
+        readings = std::move(next);
+        calls = 0;
+    }
+
+    QDateTime read()
+    {
+        ++calls;
+        return readings.size() > 1 ? readings.takeFirst() : readings.first();
+    }
+};
+
+static double valueOf(const QDateTime &dateTime)
+{
+    return DateTimeValue::fromDateTime(dateTime);
+}
+
+static double valueOf(QDate date)
+{
+    return DateTimeValue::fromDate(date);
+}
+
+static QString shortDate(QDate date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+// Types a date into the date field as a user does: Tab from the calendar into the field, which
+// selects its first section, then the date as the field shows dates.
+static void typeDate(TfrmCalendar *window, QDate date)
+{
+    window->mcCal->setFocus();
+    QTest::keyClick(window->mcCal, Qt::Key_Tab);
+    QTest::keyClicks(window->tpCal, shortDate(date));
+}
+
+static void clickDay(TfrmCalendar *window, QDate date)
+{
+    const QRect cell = window->mcCal->dayRect(date);
+    QVERIFY2(!cell.isNull(), qPrintable(date.toString(Qt::ISODate) + QStringLiteral(" is not in view")));
+    QTest::mouseClick(window->mcCal, Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+class tst_TfrmCalendar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
+    void opensOnToday();
+    void showTodayReadsTheClockTwice_data();
+    void showTodayReadsTheClockTwice();
+    void goToDate_data();
+    void goToDate();
+    void keysInTheDateField_data();
+    void keysInTheDateField();
+    void clickDaysThenGoAndToday();
+    void todayMarkStaysUntilToday();
+    void closing_data();
+    void closing();
+    void reopeningStartsAtToday();
+    void escapeAndEnterPressNoButton();
+    void tabOrder();
+    void accessKeys_data();
+    void accessKeys();
+    void firstDayOfWeekFollowsTheLocale_data();
+    void firstDayOfWeekFollowsTheLocale();
+
+private:
+    struct Opened
+    {
+        QPointer<TfrmCalendar> window;
+        int result = -1;
+    };
+
+    // Opens the window as the main window's Calendar button does, runs `whileOpen` on it and
+    // closes it (if `whileOpen` has not), then frees what frmCalendar still holds.
+    Opened open(const std::function<void(TfrmCalendar *)> &whileOpen);
+
+    TestClock m_clock;
+    std::unique_ptr<QWidget> m_owner;
+    QLocale m_systemLocale;
+};
+
+void tst_TfrmCalendar::initTestCase()
+{
+    m_systemLocale = QLocale();
+}
+
+void tst_TfrmCalendar::init()
+{
+    m_clock.set({QDateTime(QDate(2025, 3, 14), QTime(10, 30, 15, 250))});
+    Clock::setSource([this] { return m_clock.read(); });
+    // Stands in for the main window, the owner.
+    m_owner = std::make_unique<QWidget>();
+    m_owner->setWindowTitle(QStringLiteral("Hourwise"));
+    m_owner->setGeometry(150, 100, 492, 442);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+}
+
+void tst_TfrmCalendar::cleanup()
+{
+    Clock::setSource({});
+    m_owner.reset();
+    QLocale::setDefault(m_systemLocale);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+tst_TfrmCalendar::Opened tst_TfrmCalendar::open(const std::function<void(TfrmCalendar *)> &whileOpen)
+{
+    Opened opened;
+    ModalDialogWatcher watcher;
+    watcher.setAction([&](QWidget *modal) {
+        if (auto *window = qobject_cast<TfrmCalendar *>(modal)) {
+            if (QTest::qWaitForWindowActive(window))
+                whileOpen(window);
+            else
+                QTest::qFail("the Calendar window did not become active", __FILE__, __LINE__);
+        }
+        if (modal->isVisible())
+            modal->close();
+    });
+
+    frmCalendar = new TfrmCalendar(m_owner.get());
+    opened.window = frmCalendar;
+    opened.result = frmCalendar->exec();
+    delete frmCalendar; // normally null by now: the window's close handler cleared it
+    return opened;
+}
+
+void tst_TfrmCalendar::windowSettings()
+{
+    open([&](TfrmCalendar *window) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Calendar"));
+        QCOMPARE(window->size(), QSize(508, 351));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(window->font().pixelSize(), 11);
+        QCOMPARE(window->font().families().first(), QStringLiteral("Verdana"));
+        QVERIFY(window->isModal());
+
+        // Centred over the owner, both measured by their outer frames.
+        QCOMPARE(window->frameGeometry().topLeft(),
+                 WindowPlacement::centreOver(m_owner->frameGeometry(), window->frameGeometry().size()));
+
+        // The calendar's colours: title band, month background (the tooltip colour), white around.
+        MonthCalendar *calendar = window->mcCal;
+        const QImage image = calendar->grab().toImage();
+        const QRect title = calendar->titleRect(0);
+        const QRect month = calendar->monthRect(0);
+        QCOMPARE(QColor(image.pixel(title.left() + 1, title.top() + 1)), QColor(128, 64, 64));
+        QCOMPARE(QColor(image.pixel(month.left() + 1, month.bottom() - 1)),
+                 QToolTip::palette().color(QPalette::ToolTipBase));
+        QCOMPARE(QColor(image.pixel(calendar->contentsRect().left() + 1, month.center().y())), QColor(Qt::white));
+        QVERIFY(calendar->weekNumbers());
+    });
+}
+
+void tst_TfrmCalendar::controlsAsLaidOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("mcCal") << "mcCal" << "MonthCalendar" << "frmCalendar" << QRect(5, 1, 499, 310) << QString();
+    QTest::newRow("JvFooter1") << "JvFooter1" << "Footer" << "frmCalendar" << QRect(0, 314, 508, 37) << QString();
+    QTest::newRow("Label1") << "Label1" << "QLabel" << "JvFooter1" << QRect(10, 12, 0, 0) << "Go to date:";
+    QTest::newRow("tpCal") << "tpCal" << "DatePicker" << "JvFooter1" << QRect(78, 8, 107, 23) << QString();
+    QTest::newRow("Button2") << "Button2" << "QPushButton" << "JvFooter1" << QRect(190, 8, 31, 23) << "&Go";
+    QTest::newRow("Button4") << "Button4" << "QPushButton" << "JvFooter1" << QRect(224, 8, 75, 23) << "&Today";
+    QTest::newRow("Button1") << "Button1" << "QPushButton" << "JvFooter1" << QRect(424, 8, 75, 23) << "Close";
+}
+
+void tst_TfrmCalendar::controlsAsLaidOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    TfrmCalendar window(m_owner.get());
+    auto *control = window.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+    QCOMPARE(control->parentWidget()->objectName(), parentName);
+    if (geometry.isEmpty()) { // sized to its text
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), text);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), text);
+}
+
+void tst_TfrmCalendar::opensOnToday()
+{
+    const QDateTime now(QDate(2025, 3, 14), QTime(10, 30, 15, 250));
+    m_clock.set({now});
+
+    open([&](TfrmCalendar *window) {
+        QCOMPARE(window->mcCal->selectedDate(), now.date());
+        QVERIFY(window->mcCal->isMonthShown(now.date()));
+        QVERIFY(window->mcCal->today() == valueOf(now));
+        QCOMPARE(window->mcCal->todayText(), QStringLiteral("Today: ") + shortDate(now.date()));
+        QVERIFY(window->tpCal->date() == valueOf(now.date()));
+        QCOMPARE(window->tpCal->text(), shortDate(now.date()));
+        QCOMPARE(QApplication::focusWidget(), window->mcCal);
+    });
+}
+
+void tst_TfrmCalendar::showTodayReadsTheClockTwice_data()
+{
+    QTest::addColumn<bool>("byTodayButton");
+
+    QTest::newRow("on opening") << false;
+    QTest::newRow("Today button") << true;
+}
+
+void tst_TfrmCalendar::showTodayReadsTheClockTwice()
+{
+    QFETCH(bool, byTodayButton);
+
+    // Midnight falls between the two readings: the selection keeps the first, the today mark
+    // and the date field take the second.
+    const QDateTime first(QDate(2026, 1, 31), QTime(23, 59, 59, 999));
+    const QDateTime second(QDate(2026, 2, 1), QTime(0, 0));
+    if (!byTodayButton)
+        m_clock.set({first, second});
+
+    open([&](TfrmCalendar *window) {
+        if (byTodayButton) {
+            m_clock.set({first, second});
+            QTest::mouseClick(window->Button4, Qt::LeftButton);
+        }
+        QCOMPARE(m_clock.calls, 2);
+        QCOMPARE(window->mcCal->selectedDate(), first.date());
+        QVERIFY(window->mcCal->today() == valueOf(second));
+        QVERIFY(window->tpCal->date() == valueOf(second.date()));
+    });
+}
+
+void tst_TfrmCalendar::goToDate_data()
+{
+    QTest::addColumn<QDate>("target");
+
+    // The window opens on 14 Mar 2025 and shows the months from March on.
+    QTest::newRow("same month") << QDate(2025, 3, 2);
+    QTest::newRow("later month out of view") << QDate(2025, 8, 21);
+    QTest::newRow("next year") << QDate(2026, 12, 31);
+    QTest::newRow("earlier year") << QDate(2019, 1, 9);
+}
+
+void tst_TfrmCalendar::goToDate()
+{
+    QFETCH(QDate, target);
+
+    open([&](TfrmCalendar *window) {
+        const double today = window->mcCal->today();
+        typeDate(window, target);
+        QVERIFY(window->tpCal->date() == valueOf(target));
+        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 14)); // typing alone goes nowhere
+
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+
+        QCOMPARE(window->mcCal->selectedDate(), target);
+        QVERIFY(window->mcCal->isMonthShown(target));
+        QVERIFY(!window->mcCal->dayRect(target).isNull());
+        QVERIFY(window->mcCal->today() == today);
+        QVERIFY(window->tpCal->date() == valueOf(target));
+    });
+}
+
+void tst_TfrmCalendar::keysInTheDateField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("goes");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << true;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << QStringLiteral("\r") << true;
+    QTest::newRow("Up") << int(Qt::Key_Up) << QString() << false;
+    QTest::newRow("digit") << int(Qt::Key_7) << QStringLiteral("7") << false;
+    QTest::newRow("letter") << int(Qt::Key_Q) << QStringLiteral("q") << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
+}
+
+void tst_TfrmCalendar::keysInTheDateField()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, goes);
+
+    const QDate typed(2025, 8, 21);
+    open([&](TfrmCalendar *window) {
+        const double today = window->mcCal->today();
+        typeDate(window, typed);
+        QCOMPARE(QApplication::focusWidget(), window->tpCal);
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+
+        QTest::keyClick(window->tpCal, Qt::Key(key), modifiers);
+
+        // Any key but Enter only edits the field; Enter goes to the field's date, which the
+        // field still holds afterwards.
+        const QDate inField = DateTimeValue::toDate(window->tpCal->date());
+        if (goes)
+            QCOMPARE(inField, typed);
+        QCOMPARE(window->mcCal->selectedDate(), goes ? typed : QDate(2025, 3, 14));
+        QVERIFY(window->mcCal->today() == today);
+        QVERIFY(window->isVisible());
+        QCOMPARE(frmCalendar, window);
+    });
+}
+
+void tst_TfrmCalendar::clickDaysThenGoAndToday()
+{
+    open([&](TfrmCalendar *window) {
+        clickDay(window, QDate(2025, 3, 3));
+        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 3));
+        QVERIFY(window->tpCal->date() == valueOf(QDate(2025, 3, 14))); // the field keeps its date
+
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 14));
+
+        clickDay(window, QDate(2025, 3, 25));
+        clickDay(window, QDate(2025, 4, 2));
+        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 4, 2));
+        typeDate(window, QDate(2025, 6, 9));
+
+        const QDateTime later(QDate(2025, 5, 6), QTime(8, 0));
+        m_clock.set({later});
+        QTest::mouseClick(window->Button4, Qt::LeftButton);
+        QCOMPARE(window->mcCal->selectedDate(), later.date());
+        QVERIFY(window->mcCal->today() == valueOf(later));
+        QVERIFY(window->tpCal->date() == valueOf(later.date()));
+    });
+}
+
+void tst_TfrmCalendar::todayMarkStaysUntilToday()
+{
+    const QDateTime opening(QDate(2025, 3, 14), QTime(23, 59, 30));
+    const QDateTime pastMidnight(QDate(2025, 3, 15), QTime(0, 0, 30));
+    m_clock.set({opening});
+
+    open([&](TfrmCalendar *window) {
+        m_clock.set({pastMidnight});
+        clickDay(window, QDate(2025, 3, 20));
+        typeDate(window, QDate(2025, 7, 1));
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QTest::keyClick(window->tpCal, Qt::Key_Return);
+
+        QVERIFY(window->mcCal->today() == valueOf(opening));
+        QCOMPARE(window->mcCal->todayText(), QStringLiteral("Today: ") + shortDate(opening.date()));
+        QCOMPARE(m_clock.calls, 0);
+
+        QTest::mouseClick(window->Button4, Qt::LeftButton);
+        QVERIFY(window->mcCal->today() == valueOf(pastMidnight));
+        QCOMPARE(window->mcCal->todayText(), QStringLiteral("Today: ") + shortDate(pastMidnight.date()));
+        QCOMPARE(window->mcCal->selectedDate(), pastMidnight.date());
+    });
+}
+
+void tst_TfrmCalendar::closing_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Close button") << QStringLiteral("button");
+    QTest::newRow("Close button by keyboard") << QStringLiteral("button key");
+    // The window system's close request: what the close box and, under a window manager,
+    // Alt+F4 send.
+    QTest::newRow("close box") << QStringLiteral("close box");
+    QTest::newRow("Alt+F4 reaching the window") << QStringLiteral("alt+f4");
+}
+
+void tst_TfrmCalendar::closing()
+{
+    QFETCH(QString, how);
+
+    const Opened opened = open([&](TfrmCalendar *window) {
+        if (how == QLatin1String("button")) {
+            QTest::mouseClick(window->Button1, Qt::LeftButton);
+        } else if (how == QLatin1String("button key")) {
+            window->Button1->setFocus();
+            QTest::keyClick(window->Button1, Qt::Key_Space);
+        } else if (how == QLatin1String("close box")) {
+            QCloseEvent request;
+            QCoreApplication::sendEvent(window->windowHandle(), &request);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        }
+        QVERIFY(!window->isVisible());
+        QVERIFY(!frmCalendar);
+    });
+
+    QCOMPARE(opened.result, int(QDialog::Rejected));
+    QVERIFY(!frmCalendar);
+    // Freed once the event loop runs again, not while its own handler runs.
+    QVERIFY(opened.window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(opened.window.isNull());
+}
+
+void tst_TfrmCalendar::reopeningStartsAtToday()
+{
+    const Opened first = open([&](TfrmCalendar *window) {
+        typeDate(window, QDate(2025, 9, 30));
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 9, 30));
+        QTest::mouseClick(window->Button1, Qt::LeftButton);
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.window.isNull());
+
+    const QDateTime later(QDate(2025, 3, 17), QTime(7, 45));
+    m_clock.set({later});
+    open([&](TfrmCalendar *window) {
+        QCOMPARE(frmCalendar, window);
+        QCOMPARE(window->mcCal->selectedDate(), later.date());
+        QVERIFY(window->mcCal->isMonthShown(later.date()));
+        QVERIFY(window->mcCal->today() == valueOf(later));
+        QVERIFY(window->tpCal->date() == valueOf(later.date()));
+    });
+    QVERIFY(!frmCalendar);
+}
+
+void tst_TfrmCalendar::escapeAndEnterPressNoButton()
+{
+    open([&](TfrmCalendar *window) {
+        typeDate(window, QDate(2025, 6, 9));
+        QTest::keyClick(window->tpCal, Qt::Key_Escape);
+        clickDay(window, QDate(2025, 3, 3));
+        QCOMPARE(QApplication::focusWidget(), window->mcCal);
+
+        QTest::keyClick(window->mcCal, Qt::Key_Escape);
+        QTest::keyClick(window->mcCal, Qt::Key_Return);
+
+        QVERIFY(window->isVisible());
+        QCOMPARE(frmCalendar, window);
+        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 3)); // Go was not pressed
+        QCOMPARE(window->mcCal->todayDate(), QDate(2025, 3, 14));
+
+        // A button that has the focus takes Enter.
+        m_clock.set({QDateTime(QDate(2025, 4, 1), QTime(12, 0))});
+        window->Button4->setFocus();
+        QTest::keyClick(window->Button4, Qt::Key_Return);
+        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 4, 1));
+        QVERIFY(window->isVisible());
+    });
+}
+
+void tst_TfrmCalendar::tabOrder()
+{
+    open([&](TfrmCalendar *window) {
+        const QList<QWidget *> order = {window->tpCal, window->Button2, window->Button4, window->Button1, window->mcCal};
+        QCOMPARE(QApplication::focusWidget(), window->mcCal);
+        for (QWidget *next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    });
+}
+
+void tst_TfrmCalendar::accessKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("selected");
+
+    // The field holds 9 Jun 2025; the clock reads 1 Apr 2025 when the key is pressed.
+    QTest::newRow("Alt+G goes to the field's date") << int(Qt::Key_G) << QDate(2025, 6, 9);
+    QTest::newRow("Alt+T goes to today") << int(Qt::Key_T) << QDate(2025, 4, 1);
+}
+
+void tst_TfrmCalendar::accessKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QDate, selected);
+
+    open([&](TfrmCalendar *window) {
+        typeDate(window, QDate(2025, 6, 9));
+        clickDay(window, QDate(2025, 3, 3));
+        m_clock.set({QDateTime(QDate(2025, 4, 1), QTime(12, 0))});
+
+        QTest::keyClick(window->mcCal, Qt::Key(key), Qt::AltModifier);
+
+        // An access key presses its button visibly, so the click follows a moment later.
+        QTRY_COMPARE(window->mcCal->selectedDate(), selected);
+    });
+}
+
+void tst_TfrmCalendar::firstDayOfWeekFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("firstDay");
+
+    QTest::newRow("de_DE") << QStringLiteral("de_DE") << int(Qt::Monday);
+    QTest::newRow("en_US") << QStringLiteral("en_US") << int(Qt::Sunday);
+}
+
+void tst_TfrmCalendar::firstDayOfWeekFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, firstDay);
+
+    QLocale::setDefault(QLocale(locale));
+    open([&](TfrmCalendar *window) {
+        MonthCalendar *calendar = window->mcCal;
+        QCOMPARE(int(calendar->firstDayOfWeek()), firstDay);
+        // Of the seven days from 10 Mar 2025 on, the one drawn leftmost starts the week.
+        QDate leftmost(2025, 3, 10);
+        for (int i = 1; i < 7; ++i) {
+            const QDate day = QDate(2025, 3, 10).addDays(i);
+            if (calendar->dayRect(day).left() < calendar->dayRect(leftmost).left())
+                leftmost = day;
+        }
+        QCOMPARE(leftmost.dayOfWeek(), firstDay);
+        QCOMPARE(window->tpCal->text(), QLocale(locale).toString(QDate(2025, 3, 14), QLocale::ShortFormat));
+    });
+}
+
+QTEST_MAIN(tst_TfrmCalendar)
+#include "tst_tfrmcalendar.moc"

@@ -1,0 +1,453 @@
+#include "DateTimeValue.h"
+#include "Fonts.h"
+#include "MonthCalendar.h"
+#include "MonthGrid.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// A calendar as the Calendar window lays it out: 499 x 310, window font, week numbers.
+static std::unique_ptr<MonthCalendar> makeCalendar(QDate selected)
+{
+    auto calendar = std::make_unique<MonthCalendar>();
+    calendar->setFont(Fonts::verdana(11));
+    calendar->setWeekNumbers(true);
+    calendar->resize(499, 310);
+    calendar->setDateFirst(DateTimeValue::fromDate(selected));
+    return calendar;
+}
+
+static QImage picture(MonthCalendar &calendar)
+{
+    return calendar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The colours that occur in a cell, ignoring the cell's background.
+static QSet<QRgb> inkIn(const QImage &image, const QRect &cell, QColor background)
+{
+    QSet<QRgb> ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (image.pixel(x, y) != background.rgb())
+                ink.insert(image.pixel(x, y));
+    return ink;
+}
+
+class tst_MonthCalendar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void firstCellDate_data();
+    void firstCellDate();
+    void weekNumber_data();
+    void weekNumber();
+    void monthsThatFit_data();
+    void monthsThatFit();
+
+    void wholeMonthsFillTheArea();
+    void dateFirstSelectsAndBringsIntoView_data();
+    void dateFirstSelectsAndBringsIntoView();
+    void dateFirstReadsTheWholeDay();
+    void todayReadsBackAndNamesTheDay();
+    void clickingDays_data();
+    void clickingDays();
+    void clickingBetweenMonthsSelectsNothing();
+    void clickingTheTodayLineSelectsToday();
+    void scrollArrowsMoveOneMonth_data();
+    void scrollArrowsMoveOneMonth();
+    void keysMoveTheSelection_data();
+    void keysMoveTheSelection();
+    void weekStartsOnTheLocalesDay_data();
+    void weekStartsOnTheLocalesDay();
+    void weekNumbersTakeAColumn();
+    void coloursAreDrawn();
+
+private:
+    QLocale m_systemLocale;
+};
+
+void tst_MonthCalendar::initTestCase()
+{
+    m_systemLocale = QLocale();
+}
+
+void tst_MonthCalendar::cleanup()
+{
+    QLocale::setDefault(m_systemLocale);
+}
+
+void tst_MonthCalendar::firstCellDate_data()
+{
+    QTest::addColumn<QDate>("month");
+    QTest::addColumn<int>("firstDay");
+    QTest::addColumn<QDate>("expected");
+
+    // 1 Dec 2025 is a Monday, 1 Feb 2026 a Sunday, 1 Jan 2025 a Wednesday.
+    QTest::newRow("starts on the first day: a whole week leads") << QDate(2025, 12, 1) << int(Qt::Monday)
+                                                                << QDate(2025, 11, 24);
+    QTest::newRow("Monday month, Sunday weeks") << QDate(2025, 12, 1) << int(Qt::Sunday) << QDate(2025, 11, 30);
+    QTest::newRow("Sunday month, Sunday weeks") << QDate(2026, 2, 1) << int(Qt::Sunday) << QDate(2026, 1, 25);
+    QTest::newRow("Sunday month, Monday weeks") << QDate(2026, 2, 1) << int(Qt::Monday) << QDate(2026, 1, 26);
+    QTest::newRow("midweek, Monday weeks") << QDate(2025, 1, 1) << int(Qt::Monday) << QDate(2024, 12, 30);
+    QTest::newRow("midweek, Saturday weeks") << QDate(2025, 1, 1) << int(Qt::Saturday) << QDate(2024, 12, 28);
+    QTest::newRow("any day of the month") << QDate(2025, 1, 23) << int(Qt::Monday) << QDate(2024, 12, 30);
+}
+
+void tst_MonthCalendar::firstCellDate()
+{
+    QFETCH(QDate, month);
+    QFETCH(int, firstDay);
+    QFETCH(QDate, expected);
+
+    QCOMPARE(MonthGrid::firstCellDate(month, Qt::DayOfWeek(firstDay)), expected);
+}
+
+void tst_MonthCalendar::weekNumber_data()
+{
+    QTest::addColumn<QDate>("rowStart");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Monday row, week 53") << QDate(2026, 12, 28) << 53;
+    QTest::newRow("Sunday row goes by its Monday") << QDate(2026, 12, 27) << 53;
+    QTest::newRow("Sunday row across the new year") << QDate(2024, 12, 29) << 1;
+    QTest::newRow("Monday row across the new year") << QDate(2024, 12, 30) << 1;
+    QTest::newRow("Saturday row") << QDate(2025, 1, 4) << 2;
+}
+
+void tst_MonthCalendar::weekNumber()
+{
+    QFETCH(QDate, rowStart);
+    QFETCH(int, expected);
+
+    QCOMPARE(MonthGrid::weekNumber(rowStart), expected);
+}
+
+void tst_MonthCalendar::monthsThatFit_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("month");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("two by two") << QSize(491, 302) << QSize(200, 130) << 2 << 2;
+    QTest::newRow("exactly two with the gap") << QSize(206, 100) << QSize(100, 100) << 2 << 1;
+    QTest::newRow("one pixel short of two") << QSize(205, 100) << QSize(100, 100) << 1 << 1;
+    QTest::newRow("too small still shows one") << QSize(50, 40) << QSize(100, 100) << 1 << 1;
+    QTest::newRow("wide strip") << QSize(700, 120) << QSize(100, 100) << 6 << 1;
+}
+
+void tst_MonthCalendar::monthsThatFit()
+{
+    QFETCH(QSize, area);
+    QFETCH(QSize, month);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+
+    const MonthGrid::Fit fit = MonthGrid::monthsThatFit(area, month, 6);
+    QCOMPARE(fit.columns, columns);
+    QCOMPARE(fit.rows, rows);
+}
+
+void tst_MonthCalendar::wholeMonthsFillTheArea()
+{
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    const QRect inside = calendar->contentsRect();
+    const int count = calendar->shownMonthCount();
+    QVERIFY(count >= 1);
+
+    QRegion used;
+    for (int i = 0; i < count; ++i) {
+        const QRect month = calendar->monthRect(i);
+        QVERIFY2(inside.contains(month), qPrintable(QStringLiteral("month %1 is cut off").arg(i)));
+        QVERIFY(!used.intersects(month));
+        used |= month;
+        // The months follow each other, the first and the last of each in view.
+        const QDate first = calendar->firstShownMonth().addMonths(i);
+        QVERIFY(!calendar->dayRect(first).isNull());
+        QVERIFY(!calendar->dayRect(first.addMonths(1).addDays(-1)).isNull());
+    }
+    QVERIFY(inside.contains(calendar->todayLineRect()));
+    QVERIFY(!used.intersects(calendar->todayLineRect()));
+
+    // Doubling the room shows more months; shrinking it below one month still shows one.
+    calendar->resize(2 * 499, 2 * 310);
+    QVERIFY(calendar->shownMonthCount() > count);
+    calendar->resize(60, 40);
+    QCOMPARE(calendar->shownMonthCount(), 1);
+}
+
+void tst_MonthCalendar::dateFirstSelectsAndBringsIntoView_data()
+{
+    QTest::addColumn<QDate>("target");
+    QTest::addColumn<bool>("viewMoves");
+
+    // The calendar starts with December 2025 as its first month.
+    QTest::newRow("day in the first month") << QDate(2025, 12, 3) << false;
+    QTest::newRow("day in the next month, already in view") << QDate(2026, 1, 20) << false;
+    QTest::newRow("month before") << QDate(2025, 11, 30) << true;
+    QTest::newRow("another year") << QDate(2019, 6, 1) << true;
+    QTest::newRow("far ahead") << QDate(2031, 2, 28) << true;
+}
+
+void tst_MonthCalendar::dateFirstSelectsAndBringsIntoView()
+{
+    QFETCH(QDate, target);
+    QFETCH(bool, viewMoves);
+
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    QCOMPARE(calendar->firstShownMonth(), QDate(2025, 12, 1));
+    QSignalSpy userSelections(calendar.get(), &MonthCalendar::selectionChanged);
+
+    calendar->setDateFirst(DateTimeValue::fromDate(target) + 0.5);
+
+    QCOMPARE(calendar->selectedDate(), target);
+    QVERIFY(calendar->isMonthShown(target));
+    QVERIFY(!calendar->dayRect(target).isNull());
+    QCOMPARE(calendar->firstShownMonth(), viewMoves ? MonthGrid::monthOf(target) : QDate(2025, 12, 1));
+    QCOMPARE(userSelections.count(), 0);
+}
+
+void tst_MonthCalendar::dateFirstReadsTheWholeDay()
+{
+    MonthCalendar calendar;
+    calendar.setDateFirst(46007.75);
+    QCOMPARE(calendar.dateFirst(), 46007.0);
+    QCOMPARE(calendar.selectedDate(), QDate(2025, 12, 16));
+}
+
+void tst_MonthCalendar::todayReadsBackAndNamesTheDay()
+{
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    const double value = DateTimeValue::fromDateTime(QDateTime(QDate(2026, 1, 7), QTime(13, 14, 15, 16)));
+
+    calendar->setToday(value);
+
+    QCOMPARE(calendar->today(), value);
+    QCOMPARE(calendar->todayDate(), QDate(2026, 1, 7));
+    QCOMPARE(calendar->todayText(), QStringLiteral("Today: ") + QLocale().toString(QDate(2026, 1, 7), QLocale::ShortFormat));
+    // The today mark is not the selection.
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 12, 16));
+}
+
+void tst_MonthCalendar::clickingDays_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("monthsScrolled");
+
+    QTest::newRow("day of the first month") << QStringLiteral("first") << 0;
+    QTest::newRow("day of the last month") << QStringLiteral("last") << 0;
+    QTest::newRow("day of the month before, leading the first") << QStringLiteral("leading") << -1;
+    QTest::newRow("day of the month after, trailing the last") << QStringLiteral("trailing") << 1;
+}
+
+void tst_MonthCalendar::clickingDays()
+{
+    QFETCH(QString, where);
+    QFETCH(int, monthsScrolled);
+
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    calendar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar.get()));
+    const QDate first = calendar->firstShownMonth();
+    const QDate last = first.addMonths(calendar->shownMonthCount() - 1);
+    QDate clicked;
+    if (where == QLatin1String("first"))
+        clicked = first.addDays(2);
+    else if (where == QLatin1String("last"))
+        clicked = last.addMonths(1).addDays(-1);
+    else if (where == QLatin1String("leading"))
+        clicked = first.addDays(-1);
+    else
+        clicked = last.addMonths(1);
+    QSignalSpy userSelections(calendar.get(), &MonthCalendar::selectionChanged);
+    const QRect cell = calendar->dayRect(clicked);
+    QVERIFY(!cell.isNull());
+
+    QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier, cell.center());
+
+    QCOMPARE(calendar->selectedDate(), clicked);
+    QCOMPARE(calendar->firstShownMonth(), first.addMonths(monthsScrolled));
+    QCOMPARE(userSelections.count(), 1);
+}
+
+void tst_MonthCalendar::clickingBetweenMonthsSelectsNothing()
+{
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    if (calendar->shownMonthCount() < 2)
+        QSKIP("only one month fits");
+    calendar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar.get()));
+    QSignalSpy userSelections(calendar.get(), &MonthCalendar::selectionChanged);
+
+    // The second month's top-left cell would repeat a day of the first month; it stays empty.
+    const QDate repeated = MonthGrid::firstCellDate(QDate(2026, 1, 1), calendar->firstDayOfWeek());
+    const QPoint topLeftCell = calendar->dayRect(MonthGrid::firstCellDate(QDate(2025, 12, 1), calendar->firstDayOfWeek())).center()
+                               + (calendar->monthRect(1).topLeft() - calendar->monthRect(0).topLeft());
+    QVERIFY(repeated.month() == 12);
+    QVERIFY(!calendar->dateAt(topLeftCell).isValid());
+    QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier, topLeftCell);
+    QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier, calendar->contentsRect().topLeft() + QPoint(1, 1));
+
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 12, 16));
+    QCOMPARE(calendar->firstShownMonth(), QDate(2025, 12, 1));
+    QCOMPARE(userSelections.count(), 0);
+}
+
+void tst_MonthCalendar::clickingTheTodayLineSelectsToday()
+{
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    calendar->setToday(DateTimeValue::fromDate(QDate(2027, 4, 9)));
+    calendar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar.get()));
+
+    QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier, calendar->todayLineRect().center());
+
+    QCOMPARE(calendar->selectedDate(), QDate(2027, 4, 9));
+    QVERIFY(calendar->isMonthShown(QDate(2027, 4, 9)));
+}
+
+void tst_MonthCalendar::scrollArrowsMoveOneMonth_data()
+{
+    QTest::addColumn<bool>("previous");
+    QTest::addColumn<QDate>("firstMonth");
+
+    QTest::newRow("previous") << true << QDate(2025, 11, 1);
+    QTest::newRow("next") << false << QDate(2026, 1, 1);
+}
+
+void tst_MonthCalendar::scrollArrowsMoveOneMonth()
+{
+    QFETCH(bool, previous);
+    QFETCH(QDate, firstMonth);
+
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    calendar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar.get()));
+    const QRect arrow = previous ? calendar->previousArrowRect() : calendar->nextArrowRect();
+
+    QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier, arrow.center());
+
+    QCOMPARE(calendar->firstShownMonth(), firstMonth);
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 12, 16));
+}
+
+void tst_MonthCalendar::keysMoveTheSelection_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QDate>("expected");
+
+    const QDate mid(2025, 12, 16);
+    QTest::newRow("Right") << mid << int(Qt::Key_Right) << 0 << QDate(2025, 12, 17);
+    QTest::newRow("Left") << mid << int(Qt::Key_Left) << 0 << QDate(2025, 12, 15);
+    QTest::newRow("Down") << mid << int(Qt::Key_Down) << 0 << QDate(2025, 12, 23);
+    QTest::newRow("Up") << mid << int(Qt::Key_Up) << 0 << QDate(2025, 12, 9);
+    QTest::newRow("Page Down") << QDate(2026, 1, 31) << int(Qt::Key_PageDown) << 0 << QDate(2026, 2, 28);
+    QTest::newRow("Page Up") << mid << int(Qt::Key_PageUp) << 0 << QDate(2025, 11, 16);
+    QTest::newRow("Ctrl+Page Down") << mid << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << QDate(2026, 12, 16);
+    QTest::newRow("Home") << mid << int(Qt::Key_Home) << 0 << QDate(2025, 12, 1);
+    QTest::newRow("End") << mid << int(Qt::Key_End) << 0 << QDate(2025, 12, 31);
+}
+
+void tst_MonthCalendar::keysMoveTheSelection()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QDate, expected);
+
+    const auto calendar = makeCalendar(start);
+    QTest::keyClick(calendar.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(calendar->selectedDate(), expected);
+    QVERIFY(calendar->isMonthShown(expected));
+}
+
+void tst_MonthCalendar::weekStartsOnTheLocalesDay_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("firstDay");
+
+    QTest::newRow("de_DE") << QStringLiteral("de_DE") << int(Qt::Monday);
+    QTest::newRow("en_US") << QStringLiteral("en_US") << int(Qt::Sunday);
+}
+
+void tst_MonthCalendar::weekStartsOnTheLocalesDay()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, firstDay);
+
+    QLocale::setDefault(QLocale(locale));
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    QCOMPARE(int(calendar->firstDayOfWeek()), firstDay);
+
+    // Of seven days in a row, the day drawn leftmost is the locale's first day of the week.
+    for (const QDate start : {QDate(2025, 12, 8), QDate(2025, 12, 11), QDate(2025, 12, 13)}) {
+        QDate leftmost = start;
+        for (int i = 1; i < 7; ++i) {
+            const QDate day = start.addDays(i);
+            if (calendar->dayRect(day).left() < calendar->dayRect(leftmost).left())
+                leftmost = day;
+        }
+        QCOMPARE(leftmost.dayOfWeek(), firstDay);
+    }
+}
+
+void tst_MonthCalendar::weekNumbersTakeAColumn()
+{
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    const QDate day(2025, 12, 16);
+    const int withNumbers = calendar->dayRect(day).left() - calendar->monthRect(0).left();
+    const int monthWithNumbers = calendar->monthRect(0).width();
+    calendar->setWeekNumbers(false);
+    const int without = calendar->dayRect(day).left() - calendar->monthRect(0).left();
+
+    // Each row starts with a week number as wide as a day.
+    const int dayWidth = calendar->dayRect(day).width();
+    QCOMPARE(withNumbers - without, dayWidth);
+    QCOMPARE(monthWithNumbers - calendar->monthRect(0).width(), dayWidth);
+}
+
+void tst_MonthCalendar::coloursAreDrawn()
+{
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    calendar->resize(700, 420); // room to spare around the months
+    MonthCalendar::Colors colors = calendar->colors();
+    colors.back = QColor(Qt::white);
+    colors.text = QColor(Qt::black);
+    colors.titleBack = QColor(128, 64, 64);
+    colors.titleText = QColor(Qt::white);
+    colors.monthBack = QColor(255, 255, 225);
+    colors.trailingText = QColor(128, 128, 128);
+    calendar->setColors(colors);
+    calendar->setToday(DateTimeValue::fromDate(QDate(2030, 1, 1))); // no today circle in view
+    const QImage image = picture(*calendar);
+
+    const QRect month = calendar->monthRect(0);
+    const QRect title = calendar->titleRect(0);
+    QCOMPARE(QColor(image.pixel(title.left() + 1, title.top() + 1)), colors.titleBack);
+    QCOMPARE(QColor(image.pixel(month.left() + 1, month.bottom() - 1)), colors.monthBack);
+    QCOMPARE(QColor(image.pixel(calendar->contentsRect().left() + 2, month.center().y())), colors.back);
+    QVERIFY(month.left() > calendar->contentsRect().left() + 2);
+
+    // The title names the month in white; an in-month day in the text colour; a day of the
+    // previous month in grey and not in the text colour.
+    QVERIFY(inkIn(image, title.adjusted(30, 0, -30, 0), colors.titleBack).contains(colors.titleText.rgb()));
+    const QSet<QRgb> inMonth = inkIn(image, calendar->dayRect(QDate(2025, 12, 10)), colors.monthBack);
+    QVERIFY(inMonth.contains(colors.text.rgb()));
+    const QDate leading = MonthGrid::firstCellDate(QDate(2025, 12, 1), calendar->firstDayOfWeek());
+    const QSet<QRgb> trailing = inkIn(image, calendar->dayRect(leading), colors.monthBack);
+    QVERIFY(trailing.contains(colors.trailingText.rgb()));
+    QVERIFY(!trailing.contains(colors.text.rgb()));
+}
+
+QTEST_MAIN(tst_MonthCalendar)
+#include "tst_monthcalendar.moc"

@@ -1,0 +1,42 @@
+#include "WindowPlacement.h"
+
+#include <QTest>
+
+class tst_WindowPlacement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void centreOver_data();
+    void centreOver();
+};
+
+void tst_WindowPlacement::centreOver_data()
+{
+    QTest::addColumn<QRect>("ownerFrame");
+    QTest::addColumn<QSize>("windowFrame");
+    QTest::addColumn<QPoint>("expected");
+
+    QTest::newRow("smaller window") << QRect(100, 80, 494, 467) << QSize(510, 372) << QPoint(92, 127);
+    QTest::newRow("odd difference drops the half pixel")
+        << QRect(10, 10, 503, 403) << QSize(500, 400) << QPoint(11, 11);
+    QTest::newRow("500 wide on 1023 wide") << QRect(0, 0, 1023, 768) << QSize(500, 300) << QPoint(261, 234);
+    // -107 / 2 is -53 toward zero (floor would give -54); likewise -51 / 2 is -25.
+    QTest::newRow("larger window, halves cut toward zero")
+        << QRect(300, 200, 400, 300) << QSize(507, 351) << QPoint(247, 175);
+    QTest::newRow("negative left and top become 0") << QRect(10, 5, 200, 100) << QSize(508, 351) << QPoint(0, 0);
+    QTest::newRow("owner partly off the left edge")
+        << QRect(-300, 50, 492, 442) << QSize(510, 376) << QPoint(0, 83);
+    QTest::newRow("owner off the top edge") << QRect(40, -400, 492, 442) << QSize(510, 376) << QPoint(31, 0);
+}
+
+void tst_WindowPlacement::centreOver()
+{
+    QFETCH(QRect, ownerFrame);
+    QFETCH(QSize, windowFrame);
+    QFETCH(QPoint, expected);
+
+    QCOMPARE(WindowPlacement::centreOver(ownerFrame, windowFrame), expected);
+}
+
+QTEST_MAIN(tst_WindowPlacement)
+#include "tst_windowplacement.moc"
