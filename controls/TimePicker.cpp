@@ -64,10 +64,20 @@ void TimePicker::focusOutEvent(QFocusEvent *event)
         emit exited();
 }
 
-bool TimePicker::focusNextPrevChild(bool next)
+bool TimePicker::event(QEvent *event)
 {
-    // Tab leaves the control; Left and Right move between the sections.
-    return QWidget::focusNextPrevChild(next);
+    // Tab leaves the control rather than stepping through its sections; Left and Right and the
+    // typed separators move between those.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(forward);
+            return true;
+        }
+    }
+    return QTimeEdit::event(event);
 }
 
 void TimePicker::changeEvent(QEvent *event)

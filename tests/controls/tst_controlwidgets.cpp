@@ -409,6 +409,12 @@ void TestControlWidgets::pickerTabLeavesTheControl()
     QCOMPARE(f.log.first(), QStringLiteral("picker:exit focus=spin"));
     QTest::keyClick(f.spin, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker));
+
+    // A typed separator moves on to the next section and stays in the picker.
+    f.picker->setCurrentSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(f.picker, QStringLiteral("7:"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.picker));
+    QCOMPARE(f.picker->currentSection(), QDateTimeEdit::MinuteSection);
 }
 
 void TestControlWidgets::pickerUserEditKeepsTheDateAndRaisesChange()
