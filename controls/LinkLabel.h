@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+// A one-line link: blue text on a transparent background with a pointing-hand cursor. While the
+// mouse is over it, it shows its hot-track font (underlined by default); a left click hands its
+// url to the desktop to open. Whether the desktop manages that is not reported anywhere.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget *parent = nullptr);
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+    QString url() const { return m_url; }
+    void setUrl(const QString &url) { m_url = url; }
+
+    // Until one is set, the hot-track font is the link's normal font underlined.
+    QFont hotTrackFont() const;
+    void setHotTrackFont(const QFont &font);
+
+    // True while the mouse is over the link and the hot-track font is shown.
+    bool isHot() const { return m_hot; }
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void openUrl();
+
+    QString m_url;
+    QFont m_hotTrackFont;
+    bool m_hasHotTrackFont = false;
+    QFont m_savedFont;
+    bool m_hot = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,436 @@
+#include "TfrmAbout.h"
+
+#include "AppIcon.h"
+#include "Fonts.h"
+#include "LinkLabel.h"
+#include "ModalDialogWatcher.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+// Receives what the desktop is asked to open, in place of a mail program or browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class tst_TfrmAbout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void layout_data();
+    void layout();
+    void iconShowsTheWindowBackground();
+    void onlyOkTakesTheFocus();
+    void placedOverTheOwner_data();
+    void placedOverTheOwner();
+    void hoveringUnderlinesALink_data();
+    void hoveringUnderlinesALink();
+    void clickingALinkOpensItsAddress_data();
+    void clickingALinkOpensItsAddress();
+    void failedOpenReportsNothing();
+    void escapeDoesNothing();
+    void everyCloseFreesTheWindow_data();
+    void everyCloseFreesTheWindow();
+
+private:
+    // Opens the window the way the main window does and runs `whileOpen` inside the modal
+    // showing, once the window is active; `whileOpen` should close the window. Returns
+    // exec()'s result.
+    int openModal(const std::function<void(TfrmAbout *)> &whileOpen);
+
+    std::unique_ptr<QWidget> m_owner;
+    UrlCatcher m_catcher;
+    QList<ModalDialogWatcher::Seen> m_seen;
+    bool m_referenceCleared = false; // frmAbout was null when the opener's exec() returned
+};
+
+void tst_TfrmAbout::init()
+{
+    m_owner = std::make_unique<QWidget>();
+    m_owner->setWindowTitle(QStringLiteral("Hourwise"));
+    m_owner->setGeometry(150, 100, 492, 442);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_catcher.urls.clear();
+    m_seen.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
+}
+
+void tst_TfrmAbout::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    m_owner.reset();
+}
+
+int tst_TfrmAbout::openModal(const std::function<void(TfrmAbout *)> &whileOpen)
+{
+    ModalDialogWatcher watcher;
+    watcher.setAction([&](QWidget *modal) {
+        auto *about = qobject_cast<TfrmAbout *>(modal);
+        if (about && QTest::qWaitForWindowActive(about))
+            whileOpen(about);
+        // A failed check inside whileOpen returns early: close the window all the same.
+        if (modal->isVisible())
+            modal->close();
+    });
+    frmAbout = new TfrmAbout(m_owner.get());
+    const int result = frmAbout->exec();
+    m_referenceCleared = frmAbout == nullptr;
+    // As the opener does: free whatever is still referenced (normally nothing).
+    delete frmAbout;
+    frmAbout = nullptr;
+    m_seen = watcher.seen;
+    return result;
+}
+
+void tst_TfrmAbout::windowSettings()
+{
+    TfrmAbout window(m_owner.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(window.size(), QSize(359, 169));
+    QCOMPARE(window.minimumSize(), QSize(359, 169));
+    QCOMPARE(window.maximumSize(), QSize(359, 169));
+    QCOMPARE(window.font(), Fonts::verdana(11));
+
+    const Qt::WindowFlags flags = window.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(window.parentWidget(), m_owner.get());
+}
+
+void tst_TfrmAbout::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("fixedSize"); // invalid: sized to its text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+
+    const QFont window = Fonts::verdana(11);
+    const QSize toText;
+    QTest::newRow("Label1") << "Label1" << QPoint(64, 14) << toText << "Hourwise" << Fonts::verdana(15, true);
+    QTest::newRow("Image1") << "Image1" << QPoint(12, 20) << QSize(32, 32) << QString() << window;
+    QTest::newRow("Label2") << "Label2" << QPoint(64, 32) << toText << "Version 1.0" << window;
+    QTest::newRow("Label3") << "Label3" << QPoint(64, 46) << toText
+                            << QStringLiteral("Copyright © 2026 The Hourwise developers") << window;
+    QTest::newRow("Label4") << "Label4" << QPoint(64, 80) << toText << "Contact info:" << window;
+    QTest::newRow("JvHotLink1") << "JvHotLink1" << QPoint(151, 80) << toText << "hourwise@example.org" << window;
+    QTest::newRow("Label8") << "Label8" << QPoint(64, 98) << toText << "Website: " << window;
+    QTest::newRow("JvHotLink2") << "JvHotLink2" << QPoint(151, 98) << toText << "https://hourwise.example.org/"
+                                << window;
+    QTest::newRow("Button1") << "Button1" << QPoint(142, 136) << QSize(75, 25) << "OK" << window;
+}
+
+void tst_TfrmAbout::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, fixedSize);
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+
+    TfrmAbout window(m_owner.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto *control = window.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &window);
+    QCOMPARE(control->pos(), position);
+    QVERIFY(control->isVisible());
+    QVERIFY(window.rect().contains(control->geometry()));
+
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(control))
+        shown = label->text();
+    else if (auto *button = qobject_cast<QPushButton *>(control))
+        shown = button->text();
+    QCOMPARE(shown, text);
+
+    if (fixedSize.isValid()) {
+        QCOMPARE(control->size(), fixedSize);
+    } else {
+        // Sized to its text, on one line, with nothing cut off.
+        const QFontMetrics metrics(control->font());
+        QCOMPARE(control->size(), control->sizeHint());
+        QVERIFY(control->width() >= metrics.horizontalAdvance(text));
+        QVERIFY(control->height() >= metrics.height());
+        QVERIFY(control->height() < 2 * metrics.lineSpacing());
+    }
+    if (!text.isEmpty())
+        QCOMPARE(control->font(), font);
+}
+
+void tst_TfrmAbout::iconShowsTheWindowBackground()
+{
+    TfrmAbout window(m_owner.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QPixmap icon = window.Image1->pixmap();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.toImage(), AppIcon::pixmap(32).toImage());
+
+    // The icon's corners are transparent, so the window's own background shows there; the
+    // coins are gold.
+    const QImage shot = window.grab().toImage();
+    const QColor background = window.palette().color(QPalette::Window);
+    QCOMPARE(shot.pixelColor(12, 20), background);
+    QCOMPARE(shot.pixelColor(12 + 31, 20), background);
+    int gold = 0;
+    for (int y = 20; y < 52; ++y) {
+        for (int x = 12; x < 44; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            gold += c.red() > 200 && c.green() > 150 && c.blue() < 120;
+        }
+    }
+    QVERIFY2(gold > 100, qPrintable(QStringLiteral("%1 gold pixels").arg(gold)));
+}
+
+void tst_TfrmAbout::onlyOkTakesTheFocus()
+{
+    // Names, not pointers: the window is gone once the modal showing has ended.
+    QString focusOnOpening;
+    QStringList focusable;
+    QString focusAfterTab;
+    openModal([&](TfrmAbout *about) {
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        focusOnOpening = QApplication::focusWidget()->objectName();
+        for (QWidget *child : about->findChildren<QWidget *>())
+            if (child->focusPolicy() != Qt::NoFocus)
+                focusable << child->objectName();
+        // Tab finds nowhere else to go.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        focusAfterTab = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        about->Button1->click();
+    });
+    QCOMPARE(focusOnOpening, QStringLiteral("Button1"));
+    QCOMPARE(focusable, QStringList{QStringLiteral("Button1")});
+    QCOMPARE(focusAfterTab, QStringLiteral("Button1"));
+}
+
+void tst_TfrmAbout::placedOverTheOwner_data()
+{
+    QTest::addColumn<QRect>("ownerGeometry");
+    QTest::addColumn<bool>("clampedToZero");
+
+    QTest::newRow("over a main window") << QRect(150, 100, 492, 442) << false;
+    QTest::newRow("odd size difference") << QRect(201, 77, 493, 441) << false;
+    QTest::newRow("owner smaller, at the corner") << QRect(10, 10, 200, 60) << true;
+}
+
+void tst_TfrmAbout::placedOverTheOwner()
+{
+    QFETCH(QRect, ownerGeometry);
+    QFETCH(bool, clampedToZero);
+    m_owner->setGeometry(ownerGeometry);
+    QTRY_COMPARE(m_owner->geometry(), ownerGeometry);
+
+    QRect ownerFrame;
+    QRect aboutFrame;
+    openModal([&](TfrmAbout *about) {
+        ownerFrame = m_owner->frameGeometry();
+        aboutFrame = about->frameGeometry();
+        about->close();
+    });
+    QCOMPARE(aboutFrame.topLeft(), WindowPlacement::centreOver(ownerFrame, aboutFrame.size()));
+    if (clampedToZero)
+        QCOMPARE(aboutFrame.topLeft(), QPoint(0, 0));
+    else
+        QVERIFY(ownerFrame.contains(aboutFrame));
+}
+
+void tst_TfrmAbout::hoveringUnderlinesALink_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("e-mail link") << "JvHotLink1";
+    QTest::newRow("web link") << "JvHotLink2";
+}
+
+void tst_TfrmAbout::hoveringUnderlinesALink()
+{
+    QFETCH(QString, name);
+    bool underlinedOver = false;
+    bool underlinedAfter = true;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    QFont hotFont;
+    openModal([&](TfrmAbout *about) {
+        auto *link = about->findChild<LinkLabel *>(name);
+        QVERIFY(link);
+        // Moves go to the About window itself: the owner lies underneath it, and the
+        // offscreen cursor would hand a plain cursor move to the first window it finds.
+        QWindow *window = about->windowHandle();
+        // The pointer comes in over a bare corner of the window first, as a real one would.
+        QTest::mouseMove(window, QPoint(2, 2));
+        const QPoint off = about->Label2->geometry().center();
+        QTest::mouseMove(window, off);
+        QVERIFY(!link->isHot());
+        QTest::mouseMove(window, link->geometry().center());
+        QTRY_VERIFY(link->isHot());
+        underlinedOver = link->font().underline();
+        hotFont = link->font();
+        cursor = link->cursor().shape();
+        QTest::mouseMove(window, off);
+        QTRY_VERIFY(!link->isHot());
+        underlinedAfter = link->font().underline();
+        about->close();
+    });
+    QVERIFY(underlinedOver);
+    QVERIFY(!underlinedAfter);
+    QCOMPARE(cursor, Qt::PointingHandCursor);
+    QFont expected = Fonts::verdana(11);
+    expected.setUnderline(true);
+    QCOMPARE(hotFont, expected);
+}
+
+void tst_TfrmAbout::clickingALinkOpensItsAddress_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expectedUrl");
+    QTest::newRow("e-mail link") << "JvHotLink1" << "mailto:hourwise@example.org";
+    QTest::newRow("web link") << "JvHotLink2" << "https://hourwise.example.org/";
+}
+
+void tst_TfrmAbout::clickingALinkOpensItsAddress()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expectedUrl);
+    QString shownText;
+    bool stayedOpen = false;
+    openModal([&](TfrmAbout *about) {
+        auto *link = about->findChild<LinkLabel *>(name);
+        QVERIFY(link);
+        shownText = link->text();
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QTest::qWait(50);
+        stayedOpen = about->isVisible() && frmAbout == about;
+        about->close();
+    });
+    QCOMPARE(m_catcher.urls.size(), 1);
+    QCOMPARE(m_catcher.urls.first().toString(QUrl::FullyEncoded), expectedUrl);
+    // The address opened is the one shown (behind "mailto:" for the e-mail link).
+    QVERIFY(expectedUrl.endsWith(shownText));
+    QVERIFY(stayedOpen);
+}
+
+void tst_TfrmAbout::failedOpenReportsNothing()
+{
+    // Without a URL handler the offscreen platform has no desktop to open anything with;
+    // elsewhere a real mail program or browser would start.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("needs the offscreen platform, where opening a link fails");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support QPlatformServices::openUrl() for "
+                                       "'mailto:hourwise@example.org'.");
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support QPlatformServices::openUrl() for "
+                                       "'https://hourwise.example.org/'.");
+
+    bool stayedOpen = false;
+    QStringList textsAfter;
+    openModal([&](TfrmAbout *about) {
+        QTest::mouseClick(about->JvHotLink1, Qt::LeftButton, {}, about->JvHotLink1->rect().center());
+        QTest::mouseClick(about->JvHotLink2, Qt::LeftButton, {}, about->JvHotLink2->rect().center());
+        QTest::qWait(200);
+        stayedOpen = about->isVisible() && frmAbout == about
+            && QApplication::activeModalWidget() == about;
+        textsAfter << about->JvHotLink1->text() << about->JvHotLink2->text();
+        about->close();
+    });
+    QVERIFY(stayedOpen);
+    // The About window itself is the only modal window that appeared.
+    QCOMPARE(m_seen.size(), 1);
+    QCOMPARE(m_seen.first().className, QStringLiteral("TfrmAbout"));
+    QCOMPARE(textsAfter, QStringList({"hourwise@example.org", "https://hourwise.example.org/"}));
+}
+
+void tst_TfrmAbout::escapeDoesNothing()
+{
+    bool openAfterEscape = false;
+    QString focusAfterEscape;
+    const int result = openModal([&](TfrmAbout *about) {
+        QTRY_COMPARE(QApplication::focusWidget(), about->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(about, Qt::Key_Escape);
+        QTest::qWait(50);
+        openAfterEscape = about->isVisible() && frmAbout == about;
+        focusAfterEscape = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        about->Button1->click();
+    });
+    QVERIFY(openAfterEscape);
+    QCOMPARE(focusAfterEscape, QStringLiteral("Button1"));
+    QCOMPARE(result, int(QDialog::Rejected));
+}
+
+void tst_TfrmAbout::everyCloseFreesTheWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK clicked") << "click";
+    QTest::newRow("Enter on OK") << "enter";
+    QTest::newRow("Return on OK") << "return";
+    QTest::newRow("Space on OK") << "space";
+    QTest::newRow("close box or Alt+F4") << "window system";
+    QTest::newRow("close()") << "close";
+}
+
+void tst_TfrmAbout::everyCloseFreesTheWindow()
+{
+    QFETCH(QString, how);
+    QPointer<TfrmAbout> window;
+    bool referencedWhileOpen = false;
+    const int result = openModal([&](TfrmAbout *about) {
+        window = about;
+        referencedWhileOpen = frmAbout == about;
+        QTRY_COMPARE(QApplication::focusWidget(), about->Button1);
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(about->Button1, Qt::LeftButton);
+        } else if (how == QLatin1String("enter")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (how == QLatin1String("return")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (how == QLatin1String("space")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        } else if (how == QLatin1String("window system")) {
+            // What the window manager's close request (close box, Alt+F4) delivers.
+            QCloseEvent request;
+            QCoreApplication::sendEvent(about->windowHandle(), &request);
+        } else {
+            about->close();
+        }
+    });
+    QVERIFY(referencedWhileOpen);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(m_referenceCleared);
+    // Freed once the event loop runs again.
+    QTRY_VERIFY(window.isNull());
+}
+
+QTEST_MAIN(tst_TfrmAbout)
+#include "tst_tfrmabout.moc"
