@@ -106,29 +106,7 @@ void TfrmAbout::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Only when shown by the program, not when the window system restores it.
     if (!event->spontaneous())
-        placeOverOwner();
-}
-
-void TfrmAbout::placeOverOwner()
-{
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner)
-        return;
-    const QRect ownerFrame = owner->frameGeometry();
-    const auto marginsOf = [](const QWidget *window) {
-        const QRect frame = window->frameGeometry();
-        const QRect client = window->geometry();
-        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                        frame.right() - client.right(), frame.bottom() - client.bottom());
-    };
-    // Before its first showing the window manager has not framed this window yet; it gets the
-    // same title bar and borders as its owner.
-    QMargins margins = marginsOf(this);
-    if (margins.isNull())
-        margins = marginsOf(owner);
-    const QPoint frameTopLeft = WindowPlacement::centreOver(ownerFrame, size().grownBy(margins));
-    // setGeometry places the client area, whether or not the frame is known yet.
-    setGeometry(QRect(frameTopLeft + QPoint(margins.left(), margins.top()), size()));
+        WindowPlacement::placeOverOwner(this);
 }
 
 void TfrmAbout::Button1Click()

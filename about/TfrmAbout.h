@@ -33,8 +33,6 @@ protected:
 private:
     void Button1Click();
     void FormClose();
-
-    void placeOverOwner();
 };
 
 // The open About window, or null.

@@ -14,10 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QToolTip>
-#include <QWindow>
 
 TfrmCalendar *frmCalendar = nullptr;
 
@@ -88,7 +86,7 @@ void TfrmCalendar::showEvent(QShowEvent *event)
     // A spontaneous show is a restore by the window system, not an opening.
     if (!event->spontaneous()) {
         GuardedHandler::run([this] { FormShow(); });
-        PlaceOverOwner();
+        WindowPlacement::placeOverOwner(this);
     }
     QDialog::showEvent(event);
 }
@@ -167,19 +165,4 @@ void TfrmCalendar::ShowToday()
 void TfrmCalendar::GoToDate()
 {
     mcCal->setDateFirst(tpCal->date());
-}
-
-void TfrmCalendar::PlaceOverOwner()
-{
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect ownerFrame = owner ? owner->frameGeometry() : screen()->geometry();
-    // Until the window manager has framed this window once its frame is unknown; the owner's
-    // frame, drawn by the same window manager, is the best guess.
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && owner && owner->windowHandle())
-        frame = owner->windowHandle()->frameMargins();
-    const QPoint frameTopLeft = WindowPlacement::centreOver(ownerFrame, size().grownBy(frame));
-    // Placed by its client area, which stays where it is put whether or not the window
-    // manager has told its frame yet.
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }

@@ -40,7 +40,6 @@ protected:
 private:
     void ShowToday();
     void GoToDate();
-    void PlaceOverOwner();
 };
 
 // The open Calendar window, or null.

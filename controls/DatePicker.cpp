@@ -1,6 +1,7 @@
 #include "DatePicker.h"
 
 #include "DateTimeValue.h"
+#include "TabKey.h"
 
 #include <QKeyEvent>
 
@@ -71,16 +72,11 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
 
 bool DatePicker::event(QEvent *event)
 {
-    // Tab leaves the field rather than stepping through its sections; the separators and the
-    // arrow keys move between those.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-            QWidget::focusNextPrevChild(forward);
-            return true;
-        }
+    // Tab leaves the field rather than stepping through its sections; the arrow keys and the
+    // typed separators move between those.
+    if (const auto forward = TabKey::direction(event)) {
+        QWidget::focusNextPrevChild(*forward);
+        return true;
     }
     return QDateEdit::event(event);
 }

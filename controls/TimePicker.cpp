@@ -2,6 +2,7 @@
 
 #include "ExitReason.h"
 #include "PickerValue.h"
+#include "TabKey.h"
 
 #include <QKeyEvent>
 
@@ -66,16 +67,11 @@ void TimePicker::focusOutEvent(QFocusEvent *event)
 
 bool TimePicker::event(QEvent *event)
 {
-    // Tab leaves the control rather than stepping through its sections; Left and Right and the
+    // Tab leaves the field rather than stepping through its sections; the arrow keys and the
     // typed separators move between those.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-            QWidget::focusNextPrevChild(forward);
-            return true;
-        }
+    if (const auto forward = TabKey::direction(event)) {
+        QWidget::focusNextPrevChild(*forward);
+        return true;
     }
     return QTimeEdit::event(event);
 }

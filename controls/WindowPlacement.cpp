@@ -1,5 +1,8 @@
 #include "WindowPlacement.h"
 
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace WindowPlacement {
@@ -10,6 +13,21 @@ QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize)
     const int left = ownerFrame.left() + (ownerFrame.width() - windowFrameSize.width()) / 2;
     const int top = ownerFrame.top() + (ownerFrame.height() - windowFrameSize.height()) / 2;
     return QPoint(std::max(left, 0), std::max(top, 0));
+}
+
+void placeOverOwner(QWidget *window)
+{
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QRect ownerFrame = owner ? owner->frameGeometry() : window->screen()->geometry();
+    // Until the window manager has framed this window once its frame is unknown; the owner's
+    // frame, drawn by the same window manager, is the best guess.
+    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && owner && owner->windowHandle())
+        frame = owner->windowHandle()->frameMargins();
+    const QPoint frameTopLeft = centreOver(ownerFrame, window->size().grownBy(frame));
+    // Placed by its client area, which stays where it is put whether or not the window
+    // manager has told its frame yet.
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 } // namespace WindowPlacement

@@ -4,10 +4,15 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace WindowPlacement {
 
 // Where a window goes when it is centred over its owner: both measured by their outer frames,
 // the halves cut toward zero, and a negative coordinate taken as 0.
 QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize);
+
+// Places a side window centred over the window that owns it (or over its screen without one).
+void placeOverOwner(QWidget *window);
 
 } // namespace WindowPlacement

@@ -29,14 +29,19 @@ qint64 EarningsChain::toCurrency(long double value)
     return static_cast<qint64>(rounded);
 }
 
+long double EarningsChain::pay(long double hours, qint64 rawRate)
+{
+    return checked(checked(hours * static_cast<long double>(rawRate)) / CurrencyScale);
+}
+
 void EarningsChain::setDayBasePay(long double hours, qint64 rawRate)
 {
-    DayBasePay = checked(checked(hours * static_cast<long double>(rawRate)) / CurrencyScale);
+    DayBasePay = pay(hours, rawRate);
 }
 
 void EarningsChain::setDayOverPay(long double hours, qint64 rawRate)
 {
-    DayOverPay = checked(checked(hours * static_cast<long double>(rawRate)) / CurrencyScale);
+    DayOverPay = pay(hours, rawRate);
 }
 
 void EarningsChain::clearDayOverPay()

@@ -46,4 +46,7 @@ public:
     static qint64 toCurrency(long double value);
     // The value, or an overflow error when it is no longer finite.
     static long double checked(long double value);
+
+private:
+    static long double pay(long double hours, qint64 rawRate);
 };
