@@ -28,10 +28,11 @@ void parseCommandLine(const QCoreApplication &app)
 }
 
 // --help and --version only print; they must work without a display, so no GUI is set up.
+// (--help-all also lists the GUI's own options, so it goes through the full set-up.)
 bool onlyPrints(int argc, char *argv[])
 {
-    const QStringList printing = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("--help-all"),
-                                  QStringLiteral("-?"), QStringLiteral("-v"), QStringLiteral("--version")};
+    const QStringList printing = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
+                                  QStringLiteral("-v"), QStringLiteral("--version")};
     for (int i = 1; i < argc; ++i) {
         if (printing.contains(QString::fromLocal8Bit(argv[i])))
             return true;

@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <initializer_list>
 #include <iterator>
@@ -78,6 +79,10 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+// How long the main window waits for the window manager's frame after it is first shown.
+constexpr int FrameCheckInterval = 20; // ms
+constexpr int FrameChecks = 100;
+
 // The whole area of all monitors together.
 QRect desktopArea()
 {
@@ -104,6 +109,10 @@ TfrmMain::TfrmMain(QWidget *parent)
     buildTabOrder();
     setAccessibleNames();
     wireEvents();
+
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setInterval(FrameCheckInterval);
+    connect(m_frameWatch, &QTimer::timeout, this, &TfrmMain::correctPlacementForFrame);
 }
 
 void TfrmMain::buildControls()
@@ -359,26 +368,26 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::placeOnDesktop()
 {
-    // The window manager adds its frame only once the window is mapped, so this first place
-    // uses the outer size known now; event() corrects it once the frame is known.
+    // A window manager adds its frame only after the window is mapped, so this first place uses
+    // the outer size known now; once the frame is known the place is corrected, once.
     move(WindowPlacement::centreOnDesktop(desktopArea(), frameGeometry().size()));
-    m_frameCheckPending = true;
+    m_frameChecksLeft = FrameChecks;
+    m_frameWatch->start();
 }
 
-bool TfrmMain::event(QEvent *event)
+void TfrmMain::correctPlacementForFrame()
 {
-    if (m_frameCheckPending && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
-        const QRect frame = frameGeometry();
-        // A frame is known once the outer size differs from the client size; without a window
-        // manager's frame the first place was already right, and activation ends the wait.
-        if (frame.size() != size() || event->type() == QEvent::WindowActivate) {
-            m_frameCheckPending = false;
-            const QPoint target = WindowPlacement::centreOnDesktop(desktopArea(), frame.size());
-            if (frame.topLeft() != target)
-                move(target);
-        }
+    const QRect frame = frameGeometry();
+    if (frame.size() == size()) {
+        // Not framed yet; without a window manager's frame the first place was already right.
+        if (--m_frameChecksLeft <= 0)
+            m_frameWatch->stop();
+        return;
     }
-    return QWidget::event(event);
+    m_frameWatch->stop();
+    const QPoint target = WindowPlacement::centreOnDesktop(desktopArea(), frame.size());
+    if (frame.topLeft() != target)
+        move(target);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

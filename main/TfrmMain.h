@@ -14,6 +14,7 @@ class Footer;
 class GroupHeader;
 class QLabel;
 class QPushButton;
+class QTimer;
 class SpinEdit;
 class TimePicker;
 
@@ -134,7 +135,6 @@ signals:
     void handlerInvoked(const QString &name);
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -150,6 +150,7 @@ private:
     void wire(Sender *sender, Signal signal, const QString &name, void (TfrmMain::*handler)(int));
 
     void placeOnDesktop();
+    void correctPlacementForFrame();
 
     // The pay calculation.
     void CheckTimeRange(TimePicker *start, TimePicker *end, SpinEdit *hours, RangeKind kind);
@@ -159,7 +160,8 @@ private:
     void ResetAll();
 
     bool m_shownOnce = false;
-    bool m_frameCheckPending = false;
+    QTimer *m_frameWatch = nullptr;
+    int m_frameChecksLeft = 0;
 };
 
 // The main window while it is open, or null.
