@@ -34,6 +34,8 @@ private slots:
     void handlerReachedByItsEvent_data();
     void handlerReachedByItsEvent();
 
+    void enterKeepsPickerValue();
+
     void errorInHandlerIsShownAndProgramGoesOn_data();
     void errorInHandlerIsShownAndProgramGoesOn();
     void errorInShowHandlerStillShowsWindow();
@@ -262,6 +264,18 @@ void TstMainEvents::handlerReachedByItsEvent()
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().title, dialog);
     }
+}
+
+void TstMainEvents::enterKeepsPickerValue()
+{
+    // Enter changes nothing in a picker: the stored value, a few microseconds off the full hour,
+    // stays exactly as it was.
+    showAndActivate();
+    m_window->tpTo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->tpTo);
+    QTest::keyClick(m_window->tpTo, Qt::Key_Return);
+    const double stored = m_window->tpTo->timeValue();
+    QVERIFY2(stored == 37759.7083333333, qPrintable(QString::number(stored, 'g', 17))); // exactly, not fuzzily
 }
 
 void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn_data()

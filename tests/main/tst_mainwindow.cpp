@@ -280,10 +280,11 @@ void TstMainWindow::noControlsOverlap()
 void TstMainWindow::startValues()
 {
     TfrmMain &w = *m_window;
-    QCOMPARE(w.tpFrom->timeValue(), 37759.375);
-    QCOMPARE(w.tpTo->timeValue(), 37759.7083333333);
-    QCOMPARE(w.tpOverFrom->timeValue(), 37759.7083333333);
-    QCOMPARE(w.tpOverTo->timeValue(), 37759.7916666667);
+    // The stored values exactly (QCOMPARE would compare doubles fuzzily).
+    QVERIFY(w.tpFrom->timeValue() == 37759.375);
+    QVERIFY(w.tpTo->timeValue() == 37759.7083333333);
+    QVERIFY(w.tpOverFrom->timeValue() == 37759.7083333333);
+    QVERIFY(w.tpOverTo->timeValue() == 37759.7916666667);
     QCOMPARE(w.tpFrom->time(), QTime(9, 0));
     QCOMPARE(w.tpTo->time(), QTime(17, 0));
     QCOMPARE(w.tpOverTo->time(), QTime(19, 0));
