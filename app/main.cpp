@@ -1,16 +1,66 @@
+#include "AppIcon.h"
+#include "ErrorBox.h"
 #include "TfrmMain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+void describeProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Hourwise"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+}
+
+void parseCommandLine(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Works out the pay for a day and for a number of working days."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app); // --help and --version print and end the program here
+}
+
+// --help and --version only print; they must work without a display, so no GUI is set up.
+// (--help-all also lists the GUI's own options, so it goes through the full set-up.)
+bool onlyPrints(int argc, char *argv[])
+{
+    const QStringList printing = {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
+                                  QStringLiteral("-v"), QStringLiteral("--version")};
+    for (int i = 1; i < argc; ++i) {
+        if (printing.contains(QString::fromLocal8Bit(argv[i])))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hourwise"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    if (onlyPrints(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        describeProgram();
+        parseCommandLine(app);
+        return 0;
+    }
 
-    frmMain = new TfrmMain;
-    frmMain->setAttribute(Qt::WA_DeleteOnClose);
-    frmMain->show();
-    const int code = app.exec();
-    return code;
+    QApplication app(argc, argv);
+    describeProgram();
+    parseCommandLine(app);
+    ErrorBox::setCaption(QCoreApplication::translate("main", "Hourwise"));
+    QApplication::setWindowIcon(AppIcon::icon());
+
+    // The program owns its main window: it is destroyed here, after the event loop, whatever
+    // became of the program-wide reference that its close handler cleared.
+    const auto window = std::make_unique<TfrmMain>();
+    frmMain = window.get();
+    window->show();
+    return app.exec();
 }

@@ -38,7 +38,9 @@ void TimePicker::showStored()
 
 void TimePicker::onShownTimeChanged(QTime time)
 {
-    if (m_writing)
+    // Enter makes QDateTimeEdit report its time again even when nothing changed; only a new
+    // time is a change (and the stored value, a few microseconds off the shown time, stays).
+    if (m_writing || time.msecsSinceStartOfDay() == PickerValue::shownMilliseconds(m_value))
         return;
     m_value = PickerValue::write(m_value, time.msecsSinceStartOfDay() / 86400000.0);
     emit changed();

@@ -7,6 +7,13 @@
 
 namespace WindowPlacement {
 
+QPoint centreOnDesktop(const QRect &desktop, const QSize &frameSize)
+{
+    const int left = std::max(0, (desktop.width() - frameSize.width()) / 2);
+    const int top = std::max(0, (desktop.height() - frameSize.height()) / 2);
+    return desktop.topLeft() + QPoint(left, top);
+}
+
 QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize)
 {
     // C++ integer division already cuts toward zero, also for a window wider than its owner.

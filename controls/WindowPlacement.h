@@ -8,6 +8,11 @@ class QWidget;
 
 namespace WindowPlacement {
 
+// Where a window goes when it is centred on the whole desktop (the area of all monitors
+// together): the offset from the desktop's corner is half the difference in size, cut toward
+// zero, and a negative offset is 0. Sizes are outer (frame) sizes.
+QPoint centreOnDesktop(const QRect &desktop, const QSize &frameSize);
+
 // Where a window goes when it is centred over its owner: both measured by their outer frames,
 // the halves cut toward zero, and a negative coordinate taken as 0.
 QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize);

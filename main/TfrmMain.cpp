@@ -1,10 +1,98 @@
 #include "TfrmMain.h"
 
+#include "Calculator.h"
+#include "CheckBox.h"
+#include "CurrencyEdit.h"
+#include "FloatEdit.h"
+#include "Fonts.h"
+#include "Footer.h"
+#include "GroupHeader.h"
 #include "GuardedHandler.h"
+#include "SpinEdit.h"
+#include "TfrmAbout.h"
+#include "TfrmCalendar.h"
+#include "TimePicker.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <initializer_list>
+#include <iterator>
 
 TfrmMain *frmMain = nullptr;
+
+namespace {
+
+// The pickers' stored values: 18 May 2003 at 09:00, 17:00 and 19:00; the last two are kept as
+// stored, a few microseconds off the full hour.
+constexpr double StartOfWork = 37759.375;
+constexpr double EndOfWork = 37759.7083333333;
+constexpr double EndOfOvertime = 37759.7916666667;
+
+// A label keeps its stored left and top, and grows where the font in use needs more room than
+// the stored size: Verdana and Tahoma are often missing, and their stand-ins run wider. Where the
+// control to its right leaves too little room (`rightLimit`, the left of that control or the
+// window's edge), the caption is set a little narrower instead, so it is never cut or covered.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &stored,
+                  int rightLimit, const QFont *font = nullptr)
+{
+    constexpr int Gap = 3;
+    constexpr int NarrowestStretch = 75;
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (font)
+        label->setFont(*font);
+    const int room = rightLimit - Gap - stored.left();
+    for (int stretch = 99; label->sizeHint().width() > room && stretch >= NarrowestStretch; --stretch) {
+        QFont narrower = label->font();
+        narrower.setStretch(stretch);
+        label->setFont(narrower);
+    }
+    const QSize needed = label->sizeHint();
+    label->setGeometry(stored.left(), stored.top(), qMax(stored.width(), needed.width()),
+                       qMax(stored.height(), needed.height()));
+    return label;
+}
+
+template <typename Control>
+Control *place(Control *control, const QString &name, const QRect &geometry)
+{
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *button = place(new QPushButton(caption, parent), name, geometry);
+    // Enter and Space press the focused button only; no button is the window's default.
+    button->setAutoDefault(true);
+    button->setDefault(false);
+    return button;
+}
+
+// How long the main window waits for the window manager's frame after it is first shown.
+constexpr int FrameCheckInterval = 20; // ms
+constexpr int FrameChecks = 100;
+
+// The whole area of all monitors together.
+QRect desktopArea()
+{
+    QRect area;
+    for (const QScreen *screen : QGuiApplication::screens())
+        area |= screen->geometry();
+    return area;
+}
+
+} // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -13,15 +101,394 @@ TfrmMain::TfrmMain(QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Hourwise"));
     setFixedSize(492, 442);
+    setFont(Fonts::verdana(11));
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+
+    buildControls();
+    buildTabOrder();
+    setAccessibleNames();
+    wireEvents();
+
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setInterval(FrameCheckInterval);
+    connect(m_frameWatch, &QTimer::timeout, this, &TfrmMain::correctPlacementForFrame);
+}
+
+void TfrmMain::buildControls()
+{
+    const QFont tahoma8 = Fonts::tahoma(11);
+    const QFont tahoma8Bold = Fonts::tahoma(11, true);
+    const QFont headerFont = Fonts::tahoma(17);
+    const QFont verdanaBold = Fonts::verdana(11, true);
+    const int rowEnd = width(); // labels at the end of a row may run to the window's edge
+
+    // Group headers, created first so that every control lies above them.
+    JvGroupHeader1 = place(new GroupHeader(tr(" Work Hours "), this), QStringLiteral("JvGroupHeader1"),
+                           QRect(12, 10, 469, 21));
+    JvGroupHeader2 = place(new GroupHeader(tr(" Rates "), this), QStringLiteral("JvGroupHeader2"),
+                           QRect(12, 106, 469, 21));
+    JvGroupHeader3 = place(new GroupHeader(tr(" Salary Calculation "), this),
+                           QStringLiteral("JvGroupHeader3"), QRect(12, 172, 469, 21));
+    for (GroupHeader *header : {JvGroupHeader1, JvGroupHeader2, JvGroupHeader3})
+        header->setFont(headerFont);
+
+    // Work hours and overtime. Each row's controls come before its labels, which must stop short
+    // of the control to their right.
+    tpFrom = place(new TimePicker(this), QStringLiteral("tpFrom"), QRect(110, 42, 97, 21));
+    tpFrom->setStoredValue(StartOfWork);
+    tpTo = place(new TimePicker(this), QStringLiteral("tpTo"), QRect(230, 42, 97, 21));
+    tpTo->setStoredValue(EndOfWork);
+    spMain = place(new SpinEdit(this), QStringLiteral("spMain"), QRect(352, 42, 55, 21));
+    spMain->setCheckOnExit(true);
+    spMain->setValue(0.0L);
+    lbl1 = makeLabel(this, QStringLiteral("lbl1"), tr("Work hours:"), QRect(22, 48, 59, 13), tpFrom->x(),
+                     &tahoma8);
+    lbl2 = makeLabel(this, QStringLiteral("lbl2"), tr("to"), QRect(213, 46, 10, 13), tpTo->x(), &tahoma8);
+    lbl3 = makeLabel(this, QStringLiteral("lbl3"), tr("="), QRect(336, 46, 8, 13), spMain->x(), &tahoma8);
+    lbl4 = makeLabel(this, QStringLiteral("lbl4"), tr("hours"), QRect(412, 46, 27, 13), rowEnd, &tahoma8);
+
+    cbMain = place(new CheckBox(tr("Overtime:"), this), QStringLiteral("cbMain"), QRect(22, 68, 75, 19));
+    cbMain->setChecked(false);
+    tpOverFrom = place(new TimePicker(this), QStringLiteral("tpOverFrom"), QRect(110, 68, 97, 21));
+    tpOverFrom->setStoredValue(EndOfWork);
+    tpOverTo = place(new TimePicker(this), QStringLiteral("tpOverTo"), QRect(230, 68, 97, 21));
+    tpOverTo->setStoredValue(EndOfOvertime);
+    spOverMain = place(new SpinEdit(this), QStringLiteral("spOverMain"), QRect(352, 68, 55, 21));
+    spOverMain->setValue(0.0L);
+    // Like a label, the box grows to fit its caption in the font in use, up to the next control.
+    cbMain->resize(qBound(cbMain->width(), cbMain->sizeHint().width(), tpOverFrom->x() - 3 - cbMain->x()),
+                   cbMain->height());
+    lblOverTo = makeLabel(this, QStringLiteral("lblOverTo"), tr("to"), QRect(213, 72, 10, 13), tpOverTo->x(),
+                          &tahoma8);
+    lblOverEqual = makeLabel(this, QStringLiteral("lblOverEqual"), tr("="), QRect(336, 72, 8, 13),
+                             spOverMain->x(), &tahoma8);
+    lblOverHours = makeLabel(this, QStringLiteral("lblOverHours"), tr("hours"), QRect(412, 72, 27, 13), rowEnd,
+                             &tahoma8);
+
+    // Rates.
+    edSalRate = place(new CurrencyEdit(this), QStringLiteral("edSalRate"), QRect(86, 132, 85, 21));
+    edOverRate = place(new CurrencyEdit(this), QStringLiteral("edOverRate"), QRect(320, 132, 85, 21));
+    Label41 = makeLabel(this, QStringLiteral("Label41"), tr("Salary rate:"), QRect(22, 136, 57, 13),
+                        edSalRate->x(), &tahoma8);
+    lblOverTimeRate = makeLabel(this, QStringLiteral("lblOverTimeRate"), tr("Overtime rate:"),
+                                QRect(242, 136, 71, 13), edOverRate->x(), &tahoma8);
+    Label46 = makeLabel(this, QStringLiteral("Label46"), tr("per hour"), QRect(178, 136, 49, 13),
+                        lblOverTimeRate->x());
+    lblOverperhour = makeLabel(this, QStringLiteral("lblOverperhour"), tr("per hour"), QRect(412, 136, 49, 13),
+                               rowEnd);
+
+    // One day.
+    Label8 = makeLabel(this, QStringLiteral("Label8"), tr("Salary calculation for 1 day:"),
+                       QRect(22, 205, 184, 13), rowEnd, &verdanaBold);
+    edGross = place(new CurrencyEdit(this), QStringLiteral("edGross"), QRect(116, 224, 85, 21));
+    edTaxRate = place(new FloatEdit(this), QStringLiteral("edTaxRate"), QRect(311, 222, 85, 21));
+    edTaxRate->setValue(0.0L);
+    edTaxDeduct = place(new CurrencyEdit(this), QStringLiteral("edTaxDeduct"), QRect(116, 249, 85, 21));
+    edNet = place(new CurrencyEdit(this), QStringLiteral("edNet"), QRect(311, 251, 85, 21));
+    Label51 = makeLabel(this, QStringLiteral("Label51"), tr("Gross income:"), QRect(22, 228, 83, 13),
+                        edGross->x());
+    Label43 = makeLabel(this, QStringLiteral("Label43"), tr("Tax rate:"), QRect(240, 224, 45, 13),
+                        edTaxRate->x(), &tahoma8);
+    Label44 = makeLabel(this, QStringLiteral("Label44"), tr("%"), QRect(399, 224, 12, 13), rowEnd);
+    Label52 = makeLabel(this, QStringLiteral("Label52"), tr("Tax deduction:"), QRect(22, 251, 85, 13),
+                        edTaxDeduct->x());
+    Label53 = makeLabel(this, QStringLiteral("Label53"), tr("Net income:"), QRect(240, 251, 57, 13), edNet->x(),
+                        &tahoma8);
+
+    // The working days.
+    spWork = place(new SpinEdit(this), QStringLiteral("spWork"), QRect(170, 286, 55, 21));
+    spWork->setFont(verdanaBold);
+    spWork->setCheckOnExit(true);
+    spWork->setValue(5.0L);
+    edGrossWork = place(new CurrencyEdit(this), QStringLiteral("edGrossWork"), QRect(116, 314, 85, 21));
+    edTaxRateWork = place(new FloatEdit(this), QStringLiteral("edTaxRateWork"), QRect(311, 312, 85, 21));
+    edTaxRateWork->setValue(0.0L);
+    edTaxDeductWork = place(new CurrencyEdit(this), QStringLiteral("edTaxDeductWork"), QRect(116, 339, 85, 21));
+    edNetWork = place(new CurrencyEdit(this), QStringLiteral("edNetWork"), QRect(311, 337, 85, 21));
+    Label1 = makeLabel(this, QStringLiteral("Label1"), tr("Salary calculation for"), QRect(22, 289, 140, 13),
+                       spWork->x(), &verdanaBold);
+    Label2 = makeLabel(this, QStringLiteral("Label2"), tr("working days:"), QRect(232, 290, 78, 13), rowEnd,
+                       &tahoma8Bold);
+    Label5 = makeLabel(this, QStringLiteral("Label5"), tr("Gross income:"), QRect(22, 317, 83, 13),
+                       edGrossWork->x());
+    Label6 = makeLabel(this, QStringLiteral("Label6"), tr("Tax rate:"), QRect(240, 316, 45, 13),
+                       edTaxRateWork->x(), &tahoma8);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), tr("%"), QRect(399, 316, 12, 13), rowEnd);
+    Label3 = makeLabel(this, QStringLiteral("Label3"), tr("Tax deduction:"), QRect(22, 341, 85, 13),
+                       edTaxDeductWork->x());
+    Label4 = makeLabel(this, QStringLiteral("Label4"), tr("Net income:"), QRect(240, 341, 57, 13),
+                       edNetWork->x(), &tahoma8);
+
+    for (CurrencyEdit *box : {edGross, edTaxDeduct, edNet, edGrossWork, edTaxDeductWork, edNetWork}) {
+        box->setResultBox(true);
+        box->setFont(tahoma8);
+    }
+    edNet->setFont(tahoma8Bold);
+    edNetWork->setFont(tahoma8Bold);
+
+    btnReset = makeButton(this, QStringLiteral("btnReset"), tr("&Reset All"), QRect(144, 374, 204, 25));
+
+    // The footer and its buttons, placed relative to it.
+    JvFooter1 = place(new Footer(this), QStringLiteral("JvFooter1"), QRect(0, 405, 492, 37));
+    Button2 = makeButton(JvFooter1, QStringLiteral("Button2"), tr("Calculator"), QRect(10, 8, 75, 23));
+    Button4 = makeButton(JvFooter1, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23));
+    Button5 = makeButton(JvFooter1, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23));
+    Button6 = makeButton(JvFooter1, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23));
+
+    calcMain = new Calculator(this);
+    calcMain->setObjectName(QStringLiteral("calcMain"));
+
+    // Overtime is off until the "Overtime:" box is checked.
+    for (QWidget *control : std::initializer_list<QWidget *>{tpOverFrom, lblOverTo, tpOverTo, lblOverEqual,
+                                                             spOverMain, lblOverHours, lblOverTimeRate,
+                                                             edOverRate, lblOverperhour})
+        control->setEnabled(false);
+}
+
+void TfrmMain::buildTabOrder()
+{
+    QWidget *const order[] = {tpFrom,     tpTo,      spMain,     cbMain,    tpOverFrom, tpOverTo,
+                              spOverMain, edSalRate, edOverRate, edTaxRate, spWork,     edTaxRateWork,
+                              btnReset,   Button2,   Button4,    Button5,   Button6};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TfrmMain::setAccessibleNames()
+{
+    tpFrom->setAccessibleName(tr("Start of work"));
+    tpTo->setAccessibleName(tr("End of work"));
+    spMain->setAccessibleName(tr("Work hours"));
+    cbMain->setAccessibleName(tr("Overtime"));
+    tpOverFrom->setAccessibleName(tr("Start of overtime"));
+    tpOverTo->setAccessibleName(tr("End of overtime"));
+    spOverMain->setAccessibleName(tr("Overtime hours"));
+    edSalRate->setAccessibleName(tr("Salary rate per hour"));
+    edOverRate->setAccessibleName(tr("Overtime rate per hour"));
+    edTaxRate->setAccessibleName(tr("Tax rate, one day"));
+    spWork->setAccessibleName(tr("Working days"));
+    edTaxRateWork->setAccessibleName(tr("Tax rate, working days"));
+    edGross->setAccessibleName(tr("Gross income, one day"));
+    edTaxDeduct->setAccessibleName(tr("Tax deduction, one day"));
+    edNet->setAccessibleName(tr("Net income, one day"));
+    edGrossWork->setAccessibleName(tr("Gross income, working days"));
+    edTaxDeductWork->setAccessibleName(tr("Tax deduction, working days"));
+    edNetWork->setAccessibleName(tr("Net income, working days"));
+    btnReset->setAccessibleName(tr("Reset All"));
+    Button2->setAccessibleName(tr("Calculator"));
+    Button4->setAccessibleName(tr("Calendar"));
+    Button5->setAccessibleName(tr("About"));
+    Button6->setAccessibleName(tr("Exit"));
+}
+
+// Every handler runs inside the guard, and so does the announcement before it: an error that
+// escapes either is shown in the error box and the program carries on.
+template <typename Sender, typename Signal>
+void TfrmMain::wire(Sender *sender, Signal signal, const QString &name, void (TfrmMain::*handler)())
+{
+    connect(sender, signal, this, [this, name, handler] {
+        GuardedHandler::run([&] {
+            emit handlerInvoked(name);
+            (this->*handler)();
+        });
+    });
+}
+
+template <typename Sender, typename Signal>
+void TfrmMain::wire(Sender *sender, Signal signal, const QString &name, void (TfrmMain::*handler)(int))
+{
+    connect(sender, signal, this, [this, name, handler](int key) {
+        GuardedHandler::run([&] {
+            emit handlerInvoked(name);
+            (this->*handler)(key);
+        });
+    });
+}
+
+void TfrmMain::wireEvents()
+{
+    // The handler's name is spelt once, so the name reported can never differ from the handler run.
+#define HOURWISE_WIRE(sender, signal, handler) wire(sender, signal, QStringLiteral(#handler), &TfrmMain::handler)
+    HOURWISE_WIRE(tpFrom, &TimePicker::changed, tpFromChange);
+    HOURWISE_WIRE(tpFrom, &TimePicker::exited, tpFromExit);
+    HOURWISE_WIRE(tpFrom, &TimePicker::keyPressed, tpFromKeyPress);
+    HOURWISE_WIRE(tpTo, &TimePicker::changed, tpToChange);
+    HOURWISE_WIRE(tpTo, &TimePicker::exited, tpToExit);
+    HOURWISE_WIRE(tpTo, &TimePicker::keyPressed, tpToKeyPress);
+    HOURWISE_WIRE(spMain, &SpinEdit::topClicked, spMainTopClick);
+    HOURWISE_WIRE(spMain, &SpinEdit::bottomClicked, spMainBottomClick);
+    HOURWISE_WIRE(spMain, &SpinEdit::exited, spMainExit);
+    HOURWISE_WIRE(spMain, &SpinEdit::keyPressed, spMainKeyPress);
+    HOURWISE_WIRE(cbMain, &CheckBox::clickEvent, cbMainClick);
+    HOURWISE_WIRE(tpOverFrom, &TimePicker::changed, tpOverFromChange);
+    HOURWISE_WIRE(tpOverFrom, &TimePicker::exited, tpOverFromExit);
+    HOURWISE_WIRE(tpOverFrom, &TimePicker::keyPressed, tpOverFromKeyPress);
+    HOURWISE_WIRE(tpOverTo, &TimePicker::changed, tpOverToChange);
+    HOURWISE_WIRE(tpOverTo, &TimePicker::exited, tpOverToExit);
+    HOURWISE_WIRE(tpOverTo, &TimePicker::keyPressed, tpOverToKeyPress);
+    HOURWISE_WIRE(spOverMain, &SpinEdit::topClicked, spOverMainTopClick);
+    HOURWISE_WIRE(spOverMain, &SpinEdit::bottomClicked, spOverMainBottomClick);
+    HOURWISE_WIRE(spOverMain, &SpinEdit::exited, spOverMainExit);
+    HOURWISE_WIRE(spOverMain, &SpinEdit::keyPressed, spOverMainKeyPress);
+    HOURWISE_WIRE(edSalRate, &CurrencyEdit::exited, edSalRateExit);
+    HOURWISE_WIRE(edSalRate, &CurrencyEdit::keyPressed, edSalRateKeyPress);
+    HOURWISE_WIRE(edOverRate, &CurrencyEdit::exited, edOverRateExit);
+    HOURWISE_WIRE(edOverRate, &CurrencyEdit::keyPressed, edOverRateKeyPress);
+    HOURWISE_WIRE(edTaxRate, &FloatEdit::exited, edTaxRateExit);
+    HOURWISE_WIRE(edTaxRate, &FloatEdit::keyPressed, edTaxRateKeyPress);
+    HOURWISE_WIRE(spWork, &SpinEdit::exited, spWorkExit);
+    HOURWISE_WIRE(spWork, &SpinEdit::keyPressed, spWorkKeyPress);
+    HOURWISE_WIRE(edTaxRateWork, &FloatEdit::exited, edTaxRateExit);
+    HOURWISE_WIRE(edTaxRateWork, &FloatEdit::keyPressed, edTaxRateWorkKeyPress);
+    HOURWISE_WIRE(btnReset, &QPushButton::clicked, btnResetClick);
+    HOURWISE_WIRE(Button2, &QPushButton::clicked, Button2Click);
+    HOURWISE_WIRE(Button4, &QPushButton::clicked, Button4Click);
+    HOURWISE_WIRE(Button5, &QPushButton::clicked, Button5Click);
+    HOURWISE_WIRE(Button6, &QPushButton::clicked, Button6Click);
+#undef HOURWISE_WIRE
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    // A window system's show (restoring from the taskbar) is no showing of the window.
+    if (!event->spontaneous()) {
+        GuardedHandler::run([this] {
+            emit handlerInvoked(QStringLiteral("FormShow"));
+            FormShow();
+        });
+        if (!m_shownOnce) {
+            m_shownOnce = true;
+            placeOnDesktop();
+            tpFrom->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmMain::placeOnDesktop()
+{
+    // A window manager adds its frame only after the window is mapped, so this first place uses
+    // the outer size known now; once the frame is known the place is corrected, once.
+    move(WindowPlacement::centreOnDesktop(desktopArea(), frameGeometry().size()));
+    m_frameChecksLeft = FrameChecks;
+    m_frameWatch->start();
+}
+
+void TfrmMain::correctPlacementForFrame()
+{
+    const QRect frame = frameGeometry();
+    if (frame.size() == size()) {
+        // Not framed yet; without a window manager's frame the first place was already right.
+        if (--m_frameChecksLeft <= 0)
+            m_frameWatch->stop();
+        return;
+    }
+    m_frameWatch->stop();
+    const QPoint target = WindowPlacement::centreOnDesktop(desktopArea(), frame.size());
+    if (frame.topLeft() != target)
+        move(target);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    GuardedHandler::run([this] { FormClose(); });
-    QWidget::closeEvent(event);
+    GuardedHandler::run([this] {
+        emit handlerInvoked(QStringLiteral("FormClose"));
+        FormClose();
+    });
+    // Nothing refuses the close; the last window closing ends the application's event loop.
+    event->accept();
+}
+
+// --- Start-up and closing -------------------------------------------------------------------
+
+void TfrmMain::FormShow()
+{
+    ResetAll();
 }
 
 void TfrmMain::FormClose()
 {
+    // The window itself is destroyed with the application (the program's entry owns it).
     frmMain = nullptr;
 }
+
+// --- Footer buttons ------------------------------------------------------------------------
+
+void TfrmMain::Button2Click()
+{
+    calcMain->execute(this);
+}
+
+void TfrmMain::Button4Click()
+{
+    // The window frees itself on closing and clears the reference; whatever the reference still
+    // holds afterwards (the modal showing ended some other way, or an error) is freed here.
+    const auto freeLeftover = qScopeGuard([] {
+        delete frmCalendar;
+        frmCalendar = nullptr;
+    });
+    frmCalendar = new TfrmCalendar(this);
+    frmCalendar->exec();
+}
+
+void TfrmMain::Button5Click()
+{
+    const auto freeLeftover = qScopeGuard([] {
+        delete frmAbout;
+        frmAbout = nullptr;
+    });
+    frmAbout = new TfrmAbout(this);
+    frmAbout->exec();
+}
+
+void TfrmMain::Button6Click()
+{
+    close();
+}
+
+// --- Work and overtime ranges, earnings, reset ---------------------------------------------
+
+void TfrmMain::tpFromChange() {}
+void TfrmMain::tpFromExit() {}
+void TfrmMain::tpFromKeyPress(int /*key*/) {}
+void TfrmMain::tpToChange() {}
+void TfrmMain::tpToExit() {}
+void TfrmMain::tpToKeyPress(int /*key*/) {}
+void TfrmMain::spMainTopClick() {}
+void TfrmMain::spMainBottomClick() {}
+void TfrmMain::spMainExit() {}
+void TfrmMain::spMainKeyPress(int /*key*/) {}
+void TfrmMain::cbMainClick() {}
+void TfrmMain::tpOverFromChange() {}
+void TfrmMain::tpOverFromExit() {}
+void TfrmMain::tpOverFromKeyPress(int /*key*/) {}
+void TfrmMain::tpOverToChange() {}
+void TfrmMain::tpOverToExit() {}
+void TfrmMain::tpOverToKeyPress(int /*key*/) {}
+void TfrmMain::spOverMainTopClick() {}
+void TfrmMain::spOverMainBottomClick() {}
+void TfrmMain::spOverMainExit() {}
+void TfrmMain::spOverMainKeyPress(int /*key*/) {}
+
+void TfrmMain::edSalRateExit() {}
+void TfrmMain::edSalRateKeyPress(int /*key*/) {}
+void TfrmMain::edOverRateExit() {}
+void TfrmMain::edOverRateKeyPress(int /*key*/) {}
+void TfrmMain::edTaxRateExit() {}
+void TfrmMain::edTaxRateKeyPress(int /*key*/) {}
+void TfrmMain::spWorkExit() {}
+void TfrmMain::spWorkKeyPress(int /*key*/) {}
+void TfrmMain::edTaxRateWorkKeyPress(int /*key*/) {}
+
+void TfrmMain::btnResetClick() {}
+
+void TfrmMain::CheckTimeRange(TimePicker * /*start*/, TimePicker * /*end*/, SpinEdit * /*hours*/,
+                              RangeKind /*kind*/)
+{
+}
+
+void TfrmMain::CalcGross() {}
+void TfrmMain::CalcTax() {}
+void TfrmMain::CalcWorkDays() {}
+void TfrmMain::ResetAll() {}

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "test" ]; then
-    packages+=(xvfb openbox xdotool desktop-file-utils appstream)
+    packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
 fi
 
 missing=()

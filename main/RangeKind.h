@@ -1,0 +1,4 @@
+#pragma once
+
+// Which rule set CheckTimeRange applies: the working day's range or the overtime range.
+enum RangeKind { rkWork = 0, rkOvertime = 1 };

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with openbox and checks, as a user would see it: a window
+# titled exactly "Hourwise" with a 492 x 442 client area, centred on the screen, that cannot be
+# resized; Alt+F4 ends the program with exit code 0. Also --version and --help, without a display.
+#
+#   xvfb-smoke.sh PROGRAM
+#
+# Needs xvfb, openbox, xdotool and x11-utils (scripts/install-deps.sh test installs them).
+set -u
+
+prog=${1:?usage: xvfb-smoke.sh PROGRAM}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+    command -v "$tool" >/dev/null || fail "missing $tool (run scripts/install-deps.sh test)"
+done
+[ -x "$prog" ] || fail "no program at $prog"
+
+# Polls a command until it succeeds or the seconds run out.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- Printing options: no display needed ----------------------------------------------------
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --version 2>/dev/null)
+code=$?
+[ $code -eq 0 ] || fail "--version ended with $code"
+[ "$version" = "Hourwise 1.0.0.0" ] || fail "--version printed '$version'"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --help 2>/dev/null) || fail "--help ended with $?"
+grep -q -e '--version' <<<"$help" || fail "--help does not list --version: $help"
+echo "ok: --version prints '$version', --help prints a usage"
+
+# --- The window -------------------------------------------------------------------------------
+workdir=$(mktemp -d)
+pids=()
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+pids+=($!)
+wait_for 10 test -s "$workdir/display" || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
+unset WAYLAND_DISPLAY
+
+openbox >"$workdir/openbox.log" 2>&1 &
+pids+=($!)
+# Openbox publishes its client list once it has set up its key bindings and adopted the
+# existing windows; only then does it frame new windows and answer Alt+F4.
+openbox_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; }
+wait_for 10 openbox_ready || fail "openbox did not start: $(cat "$workdir/openbox.log")"
+
+QT_QPA_PLATFORM=xcb "$prog" >"$workdir/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+
+find_window() {
+    wid=$(xdotool search --onlyvisible --name '^Hourwise$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ]
+}
+wait_for 20 find_window || fail "no window titled 'Hourwise' appeared: $(cat "$workdir/program.log")"
+title=$(xprop -id "$wid" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+[ "$title" = "Hourwise" ] || fail "window title is '$title'"
+
+# Reads the client area's absolute place and size: sets x, y, width, height.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$wid" 2>/dev/null) || return 1
+    x=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    width=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+    height=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+}
+client_geometry || fail "cannot read the window's geometry"
+[ "$width" = 492 ] && [ "$height" = 442 ] || fail "client area is ${width}x${height}, not 492x442"
+echo "ok: window 'Hourwise' with a 492x442 client area"
+
+# Centred on the screen by its outer (framed) size, divisions cut toward zero.
+centred() {
+    local extents left right top bottom screen_w screen_h
+    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/^.* = \([0-9, ]*\)$/\1/p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    IFS=, read -r left right top bottom <<<"$extents"
+    screen_w=$(xwininfo -root 2>/dev/null | sed -n 's/^ *Width: *\([0-9]*\)$/\1/p')
+    screen_h=$(xwininfo -root 2>/dev/null | sed -n 's/^ *Height: *\([0-9]*\)$/\1/p')
+    client_geometry || return 1
+    expected_x=$(((screen_w - (width + left + right)) / 2))
+    expected_y=$(((screen_h - (height + top + bottom)) / 2))
+    frame_x=$((x - left))
+    frame_y=$((y - top))
+    [ "$frame_x" -eq "$expected_x" ] && [ "$frame_y" -eq "$expected_y" ]
+}
+wait_for 5 centred || fail "frame at $frame_x,$frame_y, expected $expected_x,$expected_y"
+echo "ok: centred, frame at $frame_x,$frame_y"
+
+# Not resizable: the size hints pin the size, and a resize request changes nothing.
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+grep -q 'minimum size: 492 by 442' <<<"$hints" || fail "minimum size hint missing: $hints"
+grep -q 'maximum size: 492 by 442' <<<"$hints" || fail "maximum size hint missing: $hints"
+xdotool windowsize "$wid" 640 520
+sleep 0.5
+client_geometry
+[ "$width" = 492 ] && [ "$height" = 442 ] || fail "window was resized to ${width}x${height}"
+echo "ok: the window cannot be resized"
+
+# Alt+F4: the window manager asks the window to close, and the program ends with 0.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+xdotool windowactivate "$wid" 2>/dev/null
+wait_for 5 is_active || fail "the window never became active"
+# The first synthetic key switches the X server to xdotool's virtual keyboard, and a key
+# binding can miss that very first key; a lone Shift beforehand is harmless.
+xdotool key shift
+sleep 0.3
+xdotool key --clearmodifiers alt+F4
+# Ended once gone or a zombie waiting to be reaped by this script.
+program_ended() {
+    local state
+    state=$(ps -o stat= -p "$program" 2>/dev/null)
+    [ -z "$state" ] || [ "${state:0:1}" = Z ]
+}
+wait_for 10 program_ended || fail "the program did not end after Alt+F4"
+wait "$program"
+code=$?
+[ $code -eq 0 ] || fail "the program ended with exit code $code: $(cat "$workdir/program.log")"
+echo "ok: Alt+F4 ended the program with exit code 0"

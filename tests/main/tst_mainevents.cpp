@@ -1,0 +1,471 @@
+// The main window's events: which handler each real user action reaches, the error guard around
+// the handlers, the side windows and the ways to end the program.
+
+#include "AppError.h"
+#include "CurrencyEdit.h"
+#include "FloatEdit.h"
+#include "ModalDialogWatcher.h"
+#include "SpinEdit.h"
+#include "TfrmAbout.h"
+#include "TfrmCalendar.h"
+#include "TfrmMain.h"
+#include "TimePicker.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <stdexcept>
+
+class TstMainEvents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void handlerReachedByItsEvent_data();
+    void handlerReachedByItsEvent();
+
+    void enterKeepsPickerValue();
+
+    void errorInHandlerIsShownAndProgramGoesOn_data();
+    void errorInHandlerIsShownAndProgramGoesOn();
+    void errorInShowHandlerStillShowsWindow();
+
+    void sideWindowFreshOnEachOpening_data();
+    void sideWindowFreshOnEachOpening();
+    void sideWindowLeftOpenIsFreedByOpener_data();
+    void sideWindowLeftOpenIsFreedByOpener();
+
+    void closingEndsEventLoop_data();
+    void closingEndsEventLoop();
+
+private:
+    QWidget *control(const QString &name) const;
+    void showAndActivate();
+    void perform(const QString &action, const QString &targetName, const QString &argument);
+    static QStringList names(const QSignalSpy &spy);
+
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TstMainEvents::init()
+{
+    m_window = std::make_unique<TfrmMain>();
+    frmMain = m_window.get();
+    // Every control reachable, so that the overtime handlers can be driven too.
+    for (const char *name : {"tpOverFrom", "lblOverTo", "tpOverTo", "lblOverEqual", "spOverMain", "lblOverHours",
+                             "lblOverTimeRate", "edOverRate", "lblOverperhour"})
+        control(QString::fromLatin1(name))->setEnabled(true);
+}
+
+void TstMainEvents::cleanup()
+{
+    m_window.reset();
+    frmMain = nullptr;
+}
+
+QWidget *TstMainEvents::control(const QString &name) const
+{
+    auto *widget = m_window->findChild<QWidget *>(name);
+    if (!widget)
+        qFatal("no control named %s", qPrintable(name));
+    return widget;
+}
+
+void TstMainEvents::showAndActivate()
+{
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+QStringList TstMainEvents::names(const QSignalSpy &spy)
+{
+    QStringList result;
+    for (const QList<QVariant> &arguments : spy)
+        result << arguments.at(0).toString();
+    return result;
+}
+
+namespace {
+
+// The middle of a spin edit's up or down arrow, as its style lays them out.
+QPoint arrowPoint(SpinEdit *spin, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.rect = spin->rect();
+    option.frame = spin->hasFrame();
+    option.buttonSymbols = spin->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+                         | QStyle::SC_SpinBoxDown;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).center();
+}
+
+} // namespace
+
+void TstMainEvents::perform(const QString &action, const QString &targetName, const QString &argument)
+{
+    QWidget *target = targetName.isEmpty() ? QApplication::focusWidget() : control(targetName);
+    if (action == QLatin1String("tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (action == QLatin1String("enter")) {
+        QTest::keyClick(target, Qt::Key_Return);
+    } else if (action == QLatin1String("space")) {
+        QTest::keyClick(target, Qt::Key_Space);
+    } else if (action == QLatin1String("up")) {
+        QTest::keyClick(target, Qt::Key_Up);
+    } else if (action == QLatin1String("type")) {
+        QTest::keyClicks(target, argument);
+    } else if (action == QLatin1String("click")) {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else if (action == QLatin1String("clickUp") || action == QLatin1String("clickDown")) {
+        auto *spin = qobject_cast<SpinEdit *>(target);
+        QVERIFY(spin);
+        const auto arrow = action == QLatin1String("clickUp") ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, arrowPoint(spin, arrow));
+    } else if (action == QLatin1String("alt")) {
+        const int letter = argument.at(0).toUpper().unicode() - 'A';
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + letter), Qt::AltModifier);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
+    }
+}
+
+void TstMainEvents::handlerReachedByItsEvent_data()
+{
+    QTest::addColumn<QString>("focusFirst");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("dialog"); // title of the modal window the action opens
+
+    auto row = [](const char *tag, const char *focusFirst, const char *action, const char *target,
+                  QStringList expected, const char *argument = "", const char *dialog = "") {
+        QTest::newRow(tag) << QString::fromLatin1(focusFirst) << QString::fromLatin1(action)
+                           << QString::fromLatin1(target) << QString::fromLatin1(argument) << expected
+                           << QString::fromLatin1(dialog);
+    };
+
+    // Leaving a field by Tab runs its exit handler; entering the next one runs nothing.
+    row("leave tpFrom", "tpFrom", "tab", "", {"tpFromExit"});
+    row("leave tpTo", "tpTo", "tab", "", {"tpToExit"});
+    row("leave spMain", "spMain", "tab", "", {"spMainExit"});
+    row("leave tpOverFrom", "tpOverFrom", "tab", "", {"tpOverFromExit"});
+    row("leave tpOverTo", "tpOverTo", "tab", "", {"tpOverToExit"});
+    row("leave spOverMain", "spOverMain", "tab", "", {"spOverMainExit"});
+    row("leave edSalRate", "edSalRate", "tab", "", {"edSalRateExit"});
+    row("leave edOverRate", "edOverRate", "tab", "", {"edOverRateExit"});
+    row("leave edTaxRate", "edTaxRate", "tab", "", {"edTaxRateExit"});
+    row("leave spWork", "spWork", "tab", "", {"spWorkExit"});
+    row("leave edTaxRateWork (shared handler)", "edTaxRateWork", "tab", "", {"edTaxRateExit"});
+    row("leave cbMain: no handler", "cbMain", "tab", "", {});
+    row("leave btnReset: no handler", "btnReset", "tab", "", {});
+    row("leave a result box: no handler", "edGross", "tab", "", {});
+
+    // Enter reaches the key handler and presses no button.
+    row("Enter in tpFrom", "tpFrom", "enter", "tpFrom", {"tpFromKeyPress"});
+    row("Enter in tpTo", "tpTo", "enter", "tpTo", {"tpToKeyPress"}); // Enter changes no time
+    row("Enter in spMain", "spMain", "enter", "spMain", {"spMainKeyPress"});
+    row("Enter in tpOverFrom", "tpOverFrom", "enter", "tpOverFrom", {"tpOverFromKeyPress"});
+    row("Enter in tpOverTo", "tpOverTo", "enter", "tpOverTo", {"tpOverToKeyPress"});
+    row("Enter in spOverMain", "spOverMain", "enter", "spOverMain", {"spOverMainKeyPress"});
+    row("Enter in edSalRate", "edSalRate", "enter", "edSalRate", {"edSalRateKeyPress"});
+    row("Enter in edOverRate", "edOverRate", "enter", "edOverRate", {"edOverRateKeyPress"});
+    row("Enter in edTaxRate", "edTaxRate", "enter", "edTaxRate", {"edTaxRateKeyPress"});
+    row("Enter in spWork", "spWork", "enter", "spWork", {"spWorkKeyPress"});
+    row("Enter in edTaxRateWork", "edTaxRateWork", "enter", "edTaxRateWork", {"edTaxRateWorkKeyPress"});
+    row("Enter in a result box: no handler", "edNet", "enter", "edNet", {});
+
+    // Typing reaches the key handler with each key and nothing else (no change handlers on edits).
+    row("typing in edSalRate", "edSalRate", "type", "edSalRate", {"edSalRateKeyPress", "edSalRateKeyPress"},
+        "12");
+    row("typing in edTaxRate", "edTaxRate", "type", "edTaxRate", {"edTaxRateKeyPress"}, "x");
+    row("typing in spMain", "spMain", "type", "spMain", {"spMainKeyPress"}, "7");
+    row("typing in a result box: no handler", "edGrossWork", "type", "edGrossWork", {}, "5");
+
+    // A picker's change, by the Up key.
+    row("step tpFrom", "tpFrom", "up", "tpFrom", {"tpFromKeyPress", "tpFromChange"});
+    row("step tpTo", "tpTo", "up", "tpTo", {"tpToKeyPress", "tpToChange"});
+    row("step tpOverFrom", "tpOverFrom", "up", "tpOverFrom", {"tpOverFromKeyPress", "tpOverFromChange"});
+    row("step tpOverTo", "tpOverTo", "up", "tpOverTo", {"tpOverToKeyPress", "tpOverToChange"});
+
+    // Spin arrows: the control left raises its exit before the step.
+    row("spMain up arrow from tpTo", "tpTo", "clickUp", "spMain", {"tpToExit", "spMainTopClick"});
+    row("spMain down arrow", "spMain", "clickDown", "spMain", {"spMainBottomClick"});
+    row("spMain Up key", "spMain", "up", "spMain", {"spMainKeyPress", "spMainTopClick"});
+    row("spOverMain up arrow from tpOverTo", "tpOverTo", "clickUp", "spOverMain",
+        {"tpOverToExit", "spOverMainTopClick"});
+    row("spOverMain down arrow", "spOverMain", "clickDown", "spOverMain", {"spOverMainBottomClick"});
+    row("spWork arrows: no handler", "spWork", "clickUp", "spWork", {});
+    row("spWork arrow from edTaxRate", "edTaxRate", "clickDown", "spWork", {"edTaxRateExit"});
+
+    // Entering a field runs nothing.
+    row("click into edSalRate", "btnReset", "click", "edSalRate", {});
+    row("click into a result box", "btnReset", "click", "edGross", {});
+    row("click into spWork", "btnReset", "click", "spWork", {});
+
+    row("click cbMain", "btnReset", "click", "cbMain", {"cbMainClick"});
+    row("Space on cbMain", "cbMain", "space", "cbMain", {"cbMainClick"});
+
+    row("click Reset All from tpFrom", "tpFrom", "click", "btnReset", {"tpFromExit", "btnResetClick"});
+    row("Enter on Reset All", "btnReset", "enter", "btnReset", {"btnResetClick"});
+    row("Space on Reset All", "btnReset", "space", "btnReset", {"btnResetClick"});
+    // An access key presses its button without taking the focus from the field; the field sees
+    // the Alt key itself go down.
+    row("Alt+R from tpFrom", "tpFrom", "alt", "", {"tpFromKeyPress", "btnResetClick"}, "R");
+
+    row("click Calculator", "btnReset", "click", "Button2", {"Button2Click"}, "", "Calculator");
+    row("click Calendar", "btnReset", "click", "Button4", {"Button4Click"}, "", "Calendar");
+    row("Enter on Calendar", "Button4", "enter", "Button4", {"Button4Click"}, "", "Calendar");
+    row("click About", "btnReset", "click", "Button5", {"Button5Click"}, "", "About");
+    row("Alt+A", "btnReset", "alt", "", {"Button5Click"}, "A", "About");
+    row("click Exit", "btnReset", "click", "Button6", {"Button6Click", "FormClose"});
+    row("Alt+X", "btnReset", "alt", "", {"Button6Click", "FormClose"}, "X");
+}
+
+void TstMainEvents::handlerReachedByItsEvent()
+{
+    QFETCH(QString, focusFirst);
+    QFETCH(QString, action);
+    QFETCH(QString, target);
+    QFETCH(QString, argument);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, dialog);
+
+    showAndActivate();
+    QWidget *first = control(focusFirst);
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+
+    ModalDialogWatcher watcher;
+    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+    perform(action, target, argument);
+
+    // Access keys press their button a moment later, as a click does on screen.
+    QTRY_COMPARE(names(handlers), expected);
+    QTest::qWait(150);
+    QCOMPARE(names(handlers), expected);
+
+    if (dialog.isEmpty()) {
+        QVERIFY(watcher.seen.isEmpty());
+    } else {
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen.first().title, dialog);
+    }
+}
+
+void TstMainEvents::enterKeepsPickerValue()
+{
+    // Enter changes nothing in a picker: the stored value, a few microseconds off the full hour,
+    // stays exactly as it was.
+    showAndActivate();
+    m_window->tpTo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->tpTo);
+    QTest::keyClick(m_window->tpTo, Qt::Key_Return);
+    const double stored = m_window->tpTo->timeValue();
+    QVERIFY2(stored == 37759.7083333333, qPrintable(QString::number(stored, 'g', 17))); // exactly, not fuzzily
+}
+
+void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn_data()
+{
+    QTest::addColumn<bool>("ownError");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("own error") << true << QStringLiteral("Floating point overflow")
+                               << QStringLiteral("Floating point overflow.");
+    QTest::newRow("library error ending in a digit") << false << QStringLiteral("Invalid value 42")
+                                                     << QStringLiteral("Invalid value 42.");
+    QTest::newRow("message ending in a bracket") << true << QStringLiteral("Out of range (0-100)")
+                                                 << QStringLiteral("Out of range (0-100)");
+}
+
+void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn()
+{
+    QFETCH(bool, ownError);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+
+    showAndActivate();
+    // An error raised inside the exit handler of edSalRate, the way a failing conversion would.
+    connect(m_window.get(), &TfrmMain::handlerInvoked, m_window.get(), [&](const QString &name) {
+        if (name != QLatin1String("edSalRateExit"))
+            return;
+        if (ownError)
+            throw AppError(message);
+        throw std::runtime_error(message.toStdString());
+    });
+    m_window->edSalRate->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->edSalRate);
+
+    ModalDialogWatcher watcher;
+    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+    QTest::keyClick(m_window->edSalRate, Qt::Key_Tab);
+
+    QVERIFY(watcher.waitForCount(1));
+    const ModalDialogWatcher::Seen &box = watcher.seen.first();
+    QCOMPARE(box.title, QStringLiteral("Hourwise"));
+    QCOMPARE(box.icon, int(QMessageBox::Critical));
+    QCOMPARE(box.text, shown);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+
+    // The program carries on with the next event.
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(frmMain, m_window.get());
+    QApplication::setActiveWindow(m_window.get()); // no window manager hands the activation back here
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // The Tab went through to the next field, which takes the next key as usual.
+    QTRY_COMPARE(QApplication::focusWidget(), m_window->edOverRate);
+    handlers.clear();
+    QTest::keyClick(m_window->edOverRate, Qt::Key_Return);
+    QCOMPARE(names(handlers), QStringList{QStringLiteral("edOverRateKeyPress")});
+    QCOMPARE(watcher.seen.size(), 1);
+}
+
+void TstMainEvents::errorInShowHandlerStillShowsWindow()
+{
+    connect(m_window.get(), &TfrmMain::handlerInvoked, m_window.get(), [](const QString &name) {
+        if (name == QLatin1String("FormShow"))
+            throw AppError(QStringLiteral("No defaults"));
+    });
+    ModalDialogWatcher watcher;
+    m_window->show();
+
+    QVERIFY(watcher.waitForCount(1));
+    QCOMPARE(watcher.seen.first().text, QStringLiteral("No defaults."));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->pos() != QPoint(0, 0)); // still placed
+}
+
+void TstMainEvents::sideWindowFreshOnEachOpening_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("Calendar") << QStringLiteral("Button4") << QStringLiteral("TfrmCalendar");
+    QTest::newRow("About") << QStringLiteral("Button5") << QStringLiteral("TfrmAbout");
+}
+
+void TstMainEvents::sideWindowFreshOnEachOpening()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, className);
+    const bool calendar = className == QLatin1String("TfrmCalendar");
+    auto reference = [calendar]() -> QWidget * {
+        return calendar ? static_cast<QWidget *>(frmCalendar) : static_cast<QWidget *>(frmAbout);
+    };
+    showAndActivate();
+    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        QPointer<QWidget> opened;
+        QWidget *heldWhileOpen = nullptr;
+        QWidget *owner = nullptr;
+        ModalDialogWatcher watcher;
+        watcher.setAction([&](QWidget *window) {
+            opened = window;
+            heldWhileOpen = reference();
+            owner = window->parentWidget();
+            // The main window takes no input meanwhile: a click through the window system on
+            // "Reset All" is refused.
+            const QPoint resetCentre = m_window->btnReset->mapTo(m_window.get(), m_window->btnReset->rect().center());
+            QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, resetCentre);
+            window->close();
+        });
+        handlers.clear();
+        QTest::mouseClick(control(button), Qt::LeftButton);
+
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen.first().className, className);
+        QVERIFY(heldWhileOpen);
+        QCOMPARE(heldWhileOpen, static_cast<QWidget *>(opened.data()));
+        QCOMPARE(owner, m_window.get());
+        QVERIFY(!names(handlers).contains(QStringLiteral("btnResetClick")));
+        // Closed: the reference is empty, and the window is gone once the event loop has run.
+        QCOMPARE(reference(), nullptr);
+        QTRY_VERIFY(opened.isNull());
+    }
+}
+
+void TstMainEvents::sideWindowLeftOpenIsFreedByOpener_data()
+{
+    sideWindowFreshOnEachOpening_data();
+}
+
+void TstMainEvents::sideWindowLeftOpenIsFreedByOpener()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, className);
+    const bool calendar = className == QLatin1String("TfrmCalendar");
+    showAndActivate();
+
+    // The modal showing ends without the window's close handler (as when the application is
+    // told to end meanwhile): the opener frees what the reference still holds.
+    QPointer<QWidget> opened;
+    ModalDialogWatcher watcher;
+    watcher.setAction([&](QWidget *window) {
+        opened = window;
+        window->hide();
+    });
+    QTest::mouseClick(control(button), Qt::LeftButton);
+
+    QCOMPARE(watcher.seen.size(), 1);
+    QVERIFY(opened.isNull());
+    QCOMPARE(calendar ? static_cast<QWidget *>(frmCalendar) : static_cast<QWidget *>(frmAbout), nullptr);
+}
+
+void TstMainEvents::closingEndsEventLoop_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Exit button") << QStringLiteral("exit");
+    QTest::newRow("Alt+X") << QStringLiteral("altX");
+    QTest::newRow("close box") << QStringLiteral("closeBox");
+    QTest::newRow("window manager close (Alt+F4)") << QStringLiteral("windowSystem");
+}
+
+void TstMainEvents::closingEndsEventLoop()
+{
+    QFETCH(QString, path);
+    showAndActivate();
+    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    connect(&failsafe, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    failsafe.start(5000);
+
+    QTimer::singleShot(0, m_window.get(), [&] {
+        if (path == QLatin1String("exit")) {
+            QTest::mouseClick(m_window->Button6, Qt::LeftButton);
+        } else if (path == QLatin1String("altX")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        } else if (path == QLatin1String("closeBox")) {
+            m_window->close();
+        } else {
+            // What the window system does for the close box or Alt+F4: a close request to the window.
+            m_window->windowHandle()->close();
+        }
+    });
+    const int exitCode = QApplication::exec();
+    failsafe.stop();
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(frmMain, nullptr);
+    QCOMPARE(names(handlers).count(QStringLiteral("FormClose")), 1);
+}
+
+QTEST_MAIN(TstMainEvents)
+#include "tst_mainevents.moc"
