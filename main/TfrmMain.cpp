@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 
 #include "Calculator.h"
+#include "AppError.h"
 #include "CheckBox.h"
 #include "CurrencyEdit.h"
 #include "FloatEdit.h"
@@ -8,15 +9,18 @@
 #include "Footer.h"
 #include "GroupHeader.h"
 #include "GuardedHandler.h"
+#include "KeyCodes.h"
 #include "SpinEdit.h"
 #include "TfrmAbout.h"
 #include "TfrmCalendar.h"
+#include "TimeOfDay.h"
 #include "TimePicker.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -24,6 +28,7 @@
 #include <QTimer>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <iterator>
 
 TfrmMain *frmMain = nullptr;
@@ -35,6 +40,13 @@ namespace {
 constexpr double StartOfWork = 37759.375;
 constexpr double EndOfWork = 37759.7083333333;
 constexpr double EndOfOvertime = 37759.7916666667;
+
+// The default day, and what a refused time falls back to.
+constexpr double FallbackStartOfWork = 9.0 / 24.0;
+constexpr double FallbackEndOfWork = 17.0 / 24.0;
+constexpr double DefaultEndOfOvertime = 19.0 / 24.0;
+constexpr long double OvertimeLength = 2.0L;
+constexpr long double DefaultWorkingDays = 5.0L;
 
 // A label keeps its stored left and top, and grows where the font in use needs more room than
 // the stored size: Verdana and Tahoma are often missing, and their stand-ins run wider. Where the
@@ -447,48 +459,318 @@ void TfrmMain::Button6Click()
     close();
 }
 
-// --- Work and overtime ranges, earnings, reset ---------------------------------------------
+// --- Work and overtime ranges --------------------------------------------------------------
 
-void TfrmMain::tpFromChange() {}
-void TfrmMain::tpFromExit() {}
-void TfrmMain::tpFromKeyPress(int /*key*/) {}
-void TfrmMain::tpToChange() {}
-void TfrmMain::tpToExit() {}
-void TfrmMain::tpToKeyPress(int /*key*/) {}
-void TfrmMain::spMainTopClick() {}
-void TfrmMain::spMainBottomClick() {}
-void TfrmMain::spMainExit() {}
-void TfrmMain::spMainKeyPress(int /*key*/) {}
-void TfrmMain::cbMainClick() {}
-void TfrmMain::tpOverFromChange() {}
-void TfrmMain::tpOverFromExit() {}
-void TfrmMain::tpOverFromKeyPress(int /*key*/) {}
-void TfrmMain::tpOverToChange() {}
-void TfrmMain::tpOverToExit() {}
-void TfrmMain::tpOverToKeyPress(int /*key*/) {}
-void TfrmMain::spOverMainTopClick() {}
-void TfrmMain::spOverMainBottomClick() {}
-void TfrmMain::spOverMainExit() {}
-void TfrmMain::spOverMainKeyPress(int /*key*/) {}
-
-void TfrmMain::edSalRateExit() {}
-void TfrmMain::edSalRateKeyPress(int /*key*/) {}
-void TfrmMain::edOverRateExit() {}
-void TfrmMain::edOverRateKeyPress(int /*key*/) {}
-void TfrmMain::edTaxRateExit() {}
-void TfrmMain::edTaxRateKeyPress(int /*key*/) {}
-void TfrmMain::spWorkExit() {}
-void TfrmMain::spWorkKeyPress(int /*key*/) {}
-void TfrmMain::edTaxRateWorkKeyPress(int /*key*/) {}
-
-void TfrmMain::btnResetClick() {}
-
-void TfrmMain::CheckTimeRange(TimePicker * /*start*/, TimePicker * /*end*/, SpinEdit * /*hours*/,
-                              RangeKind /*kind*/)
+void TfrmMain::Warn(const QString &message)
 {
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), message, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("warningBox"));
+    box.exec();
 }
 
-void TfrmMain::CalcGross() {}
-void TfrmMain::CalcTax() {}
-void TfrmMain::CalcWorkDays() {}
-void TfrmMain::ResetAll() {}
+double TfrmMain::AddHoursTo(double time, long double hours)
+{
+    try {
+        return TimeOfDay::AddHours(time, hours);
+    } catch (const std::overflow_error &) {
+        throw AppError(tr("Floating point overflow"));
+    }
+}
+
+void TfrmMain::CheckTimeRange(TimePicker *start, TimePicker *end, SpinEdit *hours, RangeKind kind)
+{
+    // Each rule applies only to the picker that holds the keyboard focus; every time is read
+    // from its picker when the step needs it, also right after it was written.
+    if (kind == rkWork) {
+        if (start->hasFocus() && end->timeValue() <= start->timeValue()) {
+            Warn(tr("Start time of working hours cannot be the same or above its end time."));
+            start->setTimeValue(FallbackStartOfWork);
+        }
+        if (end->hasFocus()) {
+            if (start->timeValue() >= end->timeValue()) {
+                Warn(tr("End time of work hours cannot be the same or below its start time."));
+                end->setTimeValue(FallbackEndOfWork);
+            }
+            tpOverFrom->setTimeValue(end->timeValue());
+            tpOverTo->setTimeValue(AddHoursTo(end->timeValue(), OvertimeLength));
+        }
+    } else {
+        const auto relinkToEndOfWork = [&] {
+            start->setTimeValue(tpTo->timeValue());
+            end->setTimeValue(AddHoursTo(start->timeValue(), OvertimeLength));
+        };
+        if (start->hasFocus()) {
+            if (tpTo->timeValue() > start->timeValue()) {
+                Warn(tr("Start time of overtime cannot be earlier than the end time of work hours."));
+                relinkToEndOfWork();
+            }
+            if (end->timeValue() <= start->timeValue()) {
+                Warn(tr("Start time of overtime cannot be the same or above its end time."));
+                relinkToEndOfWork();
+            }
+        }
+        if (end->hasFocus() && start->timeValue() >= end->timeValue()) {
+            Warn(tr("End time of overtime cannot be the same or below its start time."));
+            end->setTimeValue(AddHoursTo(start->timeValue(), OvertimeLength));
+        }
+    }
+    hours->setValue(TimeOfDay::HoursBetween(start->timeValue(), end->timeValue()));
+}
+
+void TfrmMain::MoveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end)
+{
+    const double from = start->timeValue();
+    end->setTimeValue(AddHoursTo(from, hours->value()));
+}
+
+void TfrmMain::Recompute()
+{
+    CalcGross();
+    CalcTax();
+    CalcWorkDays();
+}
+
+void TfrmMain::tpFromChange()
+{
+    CheckTimeRange(tpFrom, tpTo, spMain, rkWork);
+}
+
+void TfrmMain::tpToChange()
+{
+    CheckTimeRange(tpFrom, tpTo, spMain, rkWork);
+}
+
+void TfrmMain::tpOverFromChange()
+{
+    CheckTimeRange(tpOverFrom, tpOverTo, spOverMain, rkOvertime);
+}
+
+void TfrmMain::tpOverToChange()
+{
+    CheckTimeRange(tpOverFrom, tpOverTo, spOverMain, rkOvertime);
+}
+
+void TfrmMain::tpFromExit()
+{
+    CheckTimeRange(tpFrom, tpTo, spMain, rkWork);
+    Recompute();
+}
+
+void TfrmMain::tpToExit()
+{
+    CheckTimeRange(tpFrom, tpTo, spMain, rkWork);
+    Recompute();
+}
+
+void TfrmMain::tpOverFromExit()
+{
+    CheckTimeRange(tpOverFrom, tpOverTo, spOverMain, rkOvertime);
+    Recompute();
+}
+
+void TfrmMain::tpOverToExit()
+{
+    CheckTimeRange(tpOverFrom, tpOverTo, spOverMain, rkOvertime);
+    Recompute();
+}
+
+void TfrmMain::spMainExit()
+{
+    MoveEndFromHours(tpFrom, spMain, tpTo);
+    Recompute();
+}
+
+void TfrmMain::spOverMainExit()
+{
+    MoveEndFromHours(tpOverFrom, spOverMain, tpOverTo);
+    Recompute();
+}
+
+void TfrmMain::spMainTopClick()
+{
+    MoveEndFromHours(tpFrom, spMain, tpTo);
+}
+
+void TfrmMain::spMainBottomClick()
+{
+    MoveEndFromHours(tpFrom, spMain, tpTo);
+}
+
+void TfrmMain::spOverMainTopClick()
+{
+    MoveEndFromHours(tpOverFrom, spOverMain, tpOverTo);
+}
+
+void TfrmMain::spOverMainBottomClick()
+{
+    MoveEndFromHours(tpOverFrom, spOverMain, tpOverTo);
+}
+
+void TfrmMain::tpFromKeyPress(int key)
+{
+    if (KeyCodes::isEnter(key)) {
+        CheckTimeRange(tpFrom, tpTo, spMain, rkWork);
+        Recompute();
+    }
+}
+
+void TfrmMain::tpToKeyPress(int key)
+{
+    tpFromKeyPress(key);
+}
+
+void TfrmMain::spMainKeyPress(int key)
+{
+    tpFromKeyPress(key);
+}
+
+void TfrmMain::tpOverFromKeyPress(int key)
+{
+    if (KeyCodes::isEnter(key)) {
+        CheckTimeRange(tpOverFrom, tpOverTo, spOverMain, rkOvertime);
+        Recompute();
+    }
+}
+
+void TfrmMain::tpOverToKeyPress(int key)
+{
+    tpOverFromKeyPress(key);
+}
+
+void TfrmMain::spOverMainKeyPress(int key)
+{
+    if (KeyCodes::isEnter(key))
+        Recompute();
+}
+
+void TfrmMain::cbMainClick()
+{
+    if (!cbMain->isChecked()) {
+        for (QWidget *control : OvertimeControls())
+            control->setEnabled(false);
+    } else {
+        for (QWidget *control : {static_cast<QWidget *>(tpOverFrom), static_cast<QWidget *>(lblOverTo),
+                                 static_cast<QWidget *>(tpOverTo), static_cast<QWidget *>(lblOverEqual),
+                                 static_cast<QWidget *>(spOverMain), static_cast<QWidget *>(lblOverHours)})
+            control->setEnabled(true);
+        tpOverFrom->setTimeValue(tpTo->timeValue());
+        tpOverTo->setTimeValue(AddHoursTo(tpOverFrom->timeValue(), OvertimeLength));
+        for (QWidget *control : {static_cast<QWidget *>(lblOverTimeRate), static_cast<QWidget *>(edOverRate),
+                                 static_cast<QWidget *>(lblOverperhour)})
+            control->setEnabled(true);
+    }
+    Recompute();
+}
+
+QList<QWidget *> TfrmMain::OvertimeControls() const
+{
+    return {tpOverFrom, lblOverTo, tpOverTo, lblOverEqual, spOverMain, lblOverHours, lblOverTimeRate, edOverRate,
+            lblOverperhour};
+}
+
+// --- Earnings ----------------------------------------------------------------------------
+
+void TfrmMain::CalcGross()
+{
+    m_earnings.setDayBasePay(spMain->value(), edSalRate->value());
+    if (cbMain->isChecked())
+        m_earnings.setDayOverPay(spOverMain->value(), edOverRate->value());
+    else
+        m_earnings.clearDayOverPay();
+    edGross->setValue(m_earnings.setDayGross());
+}
+
+void TfrmMain::CalcTax()
+{
+    // Net and deduction follow from the formulas for every rate: a tax-free day nets its gross.
+    m_earnings.setDayTaxFrac(edTaxRate->value());
+    edNet->setValue(m_earnings.setDayNet());
+    edTaxDeduct->setValue(m_earnings.setDayTaxDeduct());
+}
+
+void TfrmMain::CalcWorkDays()
+{
+    edGrossWork->setValue(m_earnings.setPeriodGross(spWork->value()));
+    m_earnings.setPeriodTaxFrac(edTaxRateWork->value());
+    edNetWork->setValue(m_earnings.setPeriodNet());
+    edTaxDeductWork->setValue(m_earnings.setPeriodTaxDeduct());
+}
+
+void TfrmMain::edSalRateExit()
+{
+    Recompute();
+}
+
+void TfrmMain::edOverRateExit()
+{
+    Recompute();
+}
+
+void TfrmMain::edTaxRateExit()
+{
+    CalcTax();
+    CalcWorkDays();
+}
+
+void TfrmMain::spWorkExit()
+{
+    CalcWorkDays();
+}
+
+void TfrmMain::edSalRateKeyPress(int key)
+{
+    if (KeyCodes::isEnter(key))
+        Recompute();
+}
+
+void TfrmMain::edOverRateKeyPress(int key)
+{
+    edSalRateKeyPress(key);
+}
+
+void TfrmMain::edTaxRateKeyPress(int key)
+{
+    edSalRateKeyPress(key);
+}
+
+void TfrmMain::spWorkKeyPress(int key)
+{
+    edSalRateKeyPress(key);
+}
+
+void TfrmMain::edTaxRateWorkKeyPress(int key)
+{
+    edSalRateKeyPress(key);
+}
+
+// --- Defaults and reset ------------------------------------------------------------------
+
+void TfrmMain::btnResetClick()
+{
+    ResetAll();
+}
+
+void TfrmMain::ResetAll()
+{
+    tpFrom->setTimeValue(FallbackStartOfWork);
+    tpTo->setTimeValue(FallbackEndOfWork);
+    spMain->setValue(TimeOfDay::HoursBetween(tpFrom->timeValue(), tpTo->timeValue()));
+    tpOverFrom->setTimeValue(FallbackEndOfWork);
+    tpOverTo->setTimeValue(DefaultEndOfOvertime);
+    spOverMain->setValue(TimeOfDay::HoursBetween(tpOverFrom->timeValue(), tpOverTo->timeValue()));
+    cbMain->setChecked(false); // a checked box runs cbMainClick here, which recomputes
+    // The income figures go with the day they came from, so that a working-days or tax-rate
+    // field left after the reset does not show figures of the day before it.
+    m_earnings.clear();
+    edSalRate->setValue(0);
+    edGross->setValue(0);
+    edOverRate->setValue(0);
+    edTaxRate->setValue(0);
+    edTaxDeduct->setValue(0);
+    edNet->setValue(0);
+    spWork->setValue(DefaultWorkingDays);
+    edGrossWork->setValue(0);
+    edTaxRateWork->setValue(0);
+    edTaxDeductWork->setValue(0);
+    edNetWork->setValue(0);
+}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "EarningsChain.h"
 #include "RangeKind.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -129,6 +131,9 @@ public:
     void Button5Click();
     void Button6Click();
 
+    // The income chain's values, as the last computation left them.
+    const EarningsChain &earnings() const { return m_earnings; }
+
 signals:
     // Raised with the handler's name just before any event handler of the window runs, inside
     // the same guard as the handler.
@@ -158,6 +163,14 @@ private:
     void CalcTax();
     void CalcWorkDays();
     void ResetAll();
+
+    void Recompute(); // CalcGross, CalcTax, CalcWorkDays, in this order
+    void MoveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end);
+    double AddHoursTo(double time, long double hours);
+    void Warn(const QString &message);
+    QList<QWidget *> OvertimeControls() const;
+
+    EarningsChain m_earnings;
 
     bool m_shownOnce = false;
     QTimer *m_frameWatch = nullptr;

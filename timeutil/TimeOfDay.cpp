@@ -1,6 +1,8 @@
 #include "TimeOfDay.h"
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace TimeOfDay {
 
@@ -24,7 +26,10 @@ long double HoursBetween(double start, double end)
 
 double AddHours(double time, long double hours)
 {
-    return static_cast<double>(hours * DaysPerHour + static_cast<long double>(time));
+    const long double sum = hours * DaysPerHour + static_cast<long double>(time);
+    if (!std::isfinite(sum) || std::fabs(sum) > static_cast<long double>(std::numeric_limits<double>::max()))
+        throw std::overflow_error("Floating point overflow");
+    return static_cast<double>(sum);
 }
 
 } // namespace TimeOfDay

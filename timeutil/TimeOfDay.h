@@ -10,7 +10,8 @@ bool TimesEqual(double a, double b);
 // (end - start) in hours, negative when the end is earlier; 0 for equal times.
 long double HoursBetween(double start, double end);
 
-// time + hours / 24, rounded to a double on return.
+// time + hours / 24, rounded to a double on return; std::overflow_error when that leaves the
+// range of a double.
 double AddHours(double time, long double hours);
 
 } // namespace TimeOfDay

@@ -268,9 +268,10 @@ void TstMainEvents::handlerReachedByItsEvent()
 
 void TstMainEvents::enterKeepsPickerValue()
 {
-    // Enter changes nothing in a picker: the stored value, a few microseconds off the full hour,
+    // Enter changes nothing in a picker: a stored value a few microseconds off the full hour
     // stays exactly as it was.
     showAndActivate();
+    m_window->tpTo->setStoredValue(37759.7083333333);
     m_window->tpTo->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), m_window->tpTo);
     QTest::keyClick(m_window->tpTo, Qt::Key_Return);
