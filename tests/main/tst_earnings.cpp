@@ -1,0 +1,281 @@
+// The six income figures, computed through the real window when fields are left or Enter is
+// pressed, and the errors that stop the chain.
+#include "MainWindowDriver.h"
+
+namespace {
+
+QList<qint64> values(const TfrmMain &w)
+{
+    return {w.edGross->value(), w.edTaxDeduct->value(), w.edNet->value(),
+            w.edGrossWork->value(), w.edTaxDeductWork->value(), w.edNetWork->value()};
+}
+
+QStringList texts(const TfrmMain &w)
+{
+    return {w.edGross->text(), w.edTaxDeduct->text(), w.edNet->text(),
+            w.edGrossWork->text(), w.edTaxDeductWork->text(), w.edNetWork->text()};
+}
+
+} // namespace
+
+class TestEarnings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void figures_data();
+    void figures();
+    void taxRates_data();
+    void taxRates();
+    void uncheckedOvertimeIsIgnored();
+    void workingDaysFieldRecomputesOnlyItsFigures();
+    void enterInATaxRateRunsTheWholeChain();
+    void leavingATaxRateRunsTheTail();
+    void rateOutOfRangeStopsTheChain();
+    void overflowStopsTheChain_data();
+    void overflowStopsTheChain();
+};
+
+void TestEarnings::figures_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("input"); // hours, overtime hours ("" = off), rate, overtime rate, tax, days, tax
+    QTest::addColumn<QList<qint64>>("expected"); // gross, deduction, net; the same for the working days
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("worked example")
+        << "en_US" << QStringList{"8", "2", "12.35", "18.53", "17.5", "22", "20"}
+        << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
+        << QStringList{"$135.86", "($23.78)", "$112.08", "$2,988.92", "($597.78)", "$2,391.14"};
+    QTest::newRow("worked example in German")
+        << "de_DE" << QStringList{"8", "2", "12,35", "18,53", "17,5", "22", "20"}
+        << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
+        << QStringList{QString::fromUtf8("135,86\u00A0€"), QString::fromUtf8("-23,78\u00A0€"),
+                       QString::fromUtf8("112,08\u00A0€"), QString::fromUtf8("2.988,92\u00A0€"),
+                       QString::fromUtf8("-597,78\u00A0€"), QString::fromUtf8("2.391,14\u00A0€")};
+    QTest::newRow("large rate keeps its cents")
+        << "en_US" << QStringList{"10", "", "25000.01", "", "0", "1", "0"}
+        << QList<qint64>{2500001000, 0, 2500001000, 2500001000, 0, 2500001000}
+        << QStringList{"$250,000.10", "$0.00", "$250,000.10", "$250,000.10", "$0.00", "$250,000.10"};
+    QTest::newRow("tie in the fourth decimal is exact")
+        << "en_US" << QStringList{"8", "", "15000.77", "", "0", "0", "0"}
+        << QList<qint64>{1200061600, 0, 1200061600, 0, 0, 0}
+        << QStringList{"$120,006.16", "$0.00", "$120,006.16", "$0.00", "$0.00", "$0.00"};
+    QTest::newRow("negative rate")
+        << "en_US" << QStringList{"8", "", "-10.00", "", "15", "1", "15"}
+        << QList<qint64>{-800000, 120000, -680000, -800000, 120000, -680000}
+        << QStringList{"($80.00)", "$12.00", "($68.00)", "($80.00)", "$12.00", "($68.00)"};
+    QTest::newRow("fractional working days")
+        << "en_US" << QStringList{"8", "", "10", "", "0", "2.5", "10"}
+        << QList<qint64>{800000, 0, 800000, 2000000, -200000, 1800000}
+        << QStringList{"$80.00", "$0.00", "$80.00", "$200.00", "($20.00)", "$180.00"};
+    QTest::newRow("no working days")
+        << "en_US" << QStringList{"8", "", "10", "", "0", "0", "10"}
+        << QList<qint64>{800000, 0, 800000, 0, 0, 0}
+        << QStringList{"$80.00", "$0.00", "$80.00", "$0.00", "$0.00", "$0.00"};
+    QTest::newRow("Japanese yen")
+        << "ja_JP" << QStringList{"8", "", "1234", "", "10", "3", "0"}
+        << QList<qint64>{98720000, -9872000, 88848000, 296160000, 0, 296160000}
+        << QStringList{QString::fromUtf8("￥9,872"), QString::fromUtf8("(￥987)"), QString::fromUtf8("￥8,885"),
+                       QString::fromUtf8("￥29,616"), QString::fromUtf8("￥0"), QString::fromUtf8("￥29,616")};
+}
+
+void TestEarnings::figures()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, input);
+    QFETCH(QList<qint64>, expected);
+    QFETCH(QStringList, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.spMain, input[0]);
+    if (!input[1].isEmpty()) {
+        d.click(w.cbMain);
+        QVERIFY(w.cbMain->isChecked());
+        d.type(w.spOverMain, input[1]);
+    }
+    d.type(w.edSalRate, input[2]);
+    if (!input[1].isEmpty())
+        d.type(w.edOverRate, input[3]);
+    d.type(w.edTaxRate, input[4]);
+    d.type(w.spWork, input[5]);
+    d.type(w.edTaxRateWork, input[6]);
+    d.tab(); // leaving the last field runs the tail; every figure is in place by now
+
+    QCOMPARE(values(w), expected);
+    QCOMPARE(texts(w), shown);
+}
+
+void TestEarnings::taxRates_data()
+{
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<qint64>("net");
+    QTest::addColumn<qint64>("deduction");
+
+    // 8 hours at 12.35 make a gross of 98.80.
+    QTest::newRow("zero: net is gross") << "0" << qint64(988000) << qint64(0);
+    QTest::newRow("empty reads zero") << "" << qint64(988000) << qint64(0);
+    QTest::newRow("letters read zero") << "abc" << qint64(988000) << qint64(0);
+    QTest::newRow("tiny but positive") << "0.0001" << qint64(987999) << qint64(-1);
+    QTest::newRow("everything") << "100" << qint64(0) << qint64(-988000);
+    QTest::newRow("above a hundred") << "150" << qint64(-494000) << qint64(-1482000);
+    QTest::newRow("negative goes through the formulas") << "-10" << qint64(1086800) << qint64(98800);
+}
+
+void TestEarnings::taxRates()
+{
+    QFETCH(QString, tax);
+    QFETCH(qint64, net);
+    QFETCH(qint64, deduction);
+
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("12.35"));
+    d.type(w.edTaxRate, tax);
+    QTest::keyClick(w.edTaxRate, Qt::Key_Return);
+    d.type(w.edTaxRateWork, tax);
+    QTest::keyClick(w.edTaxRateWork, Qt::Key_Return);
+
+    QCOMPARE(w.edGross->value(), qint64(988000));
+    QCOMPARE(w.edNet->value(), net);
+    QCOMPARE(w.edTaxDeduct->value(), deduction);
+    QCOMPARE(w.edGrossWork->value(), qint64(5 * 988000));
+    QCOMPARE(w.edNetWork->value(), 5 * net);
+    QCOMPARE(w.edTaxDeductWork->value(), 5 * deduction);
+}
+
+void TestEarnings::uncheckedOvertimeIsIgnored()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.click(w.cbMain);
+    d.type(w.spOverMain, QStringLiteral("3"));
+    d.type(w.edOverRate, QStringLiteral("20"));
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.tab();
+    QCOMPARE(w.edGross->value(), qint64(1400000)); // 8 x 10 + 3 x 20
+
+    d.click(w.cbMain); // off again: the click recomputes without the overtime
+    QVERIFY(!w.cbMain->isChecked());
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("3")); // kept as it was
+    QCOMPARE(w.edGross->value(), qint64(800000));
+    QCOMPARE(double(w.earnings().DayOverPay), 0.0);
+}
+
+void TestEarnings::workingDaysFieldRecomputesOnlyItsFigures()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.type(w.edTaxRate, QStringLiteral("10"));
+    d.enter(w.edTaxRate);
+    QCOMPARE(w.edNet->value(), qint64(720000));
+    d.focus(w.spWork);
+
+    // Changed behind the window's back: only a handler that runs CalcGross or CalcTax would
+    // pick these up.
+    w.edTaxRate->setValue(50);
+    w.spMain->setValue(4);
+    d.type(w.spWork, QStringLiteral("10"));
+    d.tab();
+    QCOMPARE(w.edGrossWork->value(), qint64(8000000)); // ten days of the stored one-day gross
+    QCOMPARE(w.edGross->value(), qint64(800000));
+    QCOMPARE(w.edNet->value(), qint64(720000));
+}
+
+void TestEarnings::enterInATaxRateRunsTheWholeChain()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.type(w.edTaxRate, QStringLiteral("0"));
+    w.spMain->setValue(4); // no event: the next CalcGross reads it afresh
+    d.enter(w.edTaxRate);
+    QCOMPARE(w.edGross->value(), qint64(400000));
+    QCOMPARE(w.edGrossWork->value(), qint64(2000000));
+}
+
+void TestEarnings::leavingATaxRateRunsTheTail()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.tab();
+    w.spMain->setValue(4); // no event
+    d.type(w.edTaxRate, QStringLiteral("25"));
+    d.tab();
+    QCOMPARE(w.edGross->value(), qint64(800000)); // CalcGross did not run
+    QCOMPARE(w.edNet->value(), qint64(600000));
+
+    // Letters left in the field: the rate it had on entry comes back before the figures are made.
+    d.type(w.edTaxRate, QStringLiteral("x"));
+    d.tab();
+    QCOMPARE(w.edTaxRate->text(), QStringLiteral("25"));
+    QCOMPARE(w.edNet->value(), qint64(600000));
+}
+
+void TestEarnings::rateOutOfRangeStopsTheChain()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.spMain, QStringLiteral("10"));
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.tab();
+    const QList<qint64> before{1000000, 0, 1000000, 5000000, 0, 5000000};
+    QCOMPARE(values(w), before);
+
+    ModalDialogWatcher watcher;
+    d.type(w.edSalRate, QStringLiteral("100000000000000"));
+    d.tab();
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen.first().title, QStringLiteral("Hourwise"));
+    QCOMPARE(watcher.seen.first().text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(values(w), before); // edGross and every later box keep their figures
+}
+
+void TestEarnings::overflowStopsTheChain_data()
+{
+    QTest::addColumn<bool>("overtime");
+    QTest::addColumn<QString>("hours");
+
+    // Moving the end of work by so many hours leaves the range of a date-time.
+    QTest::newRow("work hours moving the end") << false << "1e400";
+    // Enter in the overtime hours recomputes without moving the end: the product overflows.
+    QTest::newRow("overtime hours in the chain") << true << "1e4931";
+}
+
+void TestEarnings::overflowStopsTheChain()
+{
+    QFETCH(bool, overtime);
+    QFETCH(QString, hours);
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.tab();
+    if (overtime) {
+        d.click(w.cbMain);
+        d.type(w.edOverRate, QStringLiteral("100"));
+        d.tab();
+    }
+    const QList<qint64> before = values(w);
+    const QString endBefore = MainWindowDriver::shown(overtime ? w.tpOverTo : w.tpTo);
+
+    ModalDialogWatcher watcher;
+    SpinEdit *spin = overtime ? w.spOverMain : w.spMain;
+    d.type(spin, hours);
+    if (overtime)
+        QTest::keyClick(spin, Qt::Key_Return);
+    else
+        d.tab();
+    QVERIFY(watcher.waitForCount(1));
+    QCOMPARE(watcher.seen.first().text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(values(w), before);
+    QCOMPARE(MainWindowDriver::shown(overtime ? w.tpOverTo : w.tpTo), endBefore);
+}
+
+QTEST_MAIN(TestEarnings)
+#include "tst_earnings.moc"
