@@ -1,0 +1,339 @@
+// Time pickers and hour counts kept in step, refused ranges answered by the real warning box,
+// and the overtime switch, all through real focus changes, keys and clicks.
+#include "MainWindowDriver.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+namespace {
+
+const QString StartWorkWarning = QStringLiteral("Start time of working hours cannot be the same or above its end time.");
+const QString EndWorkWarning = QStringLiteral("End time of work hours cannot be the same or below its start time.");
+const QString OverEarlyWarning
+    = QStringLiteral("Start time of overtime cannot be earlier than the end time of work hours.");
+const QString OverStartWarning = QStringLiteral("Start time of overtime cannot be the same or above its end time.");
+const QString OverEndWarning = QStringLiteral("End time of overtime cannot be the same or below its start time.");
+
+constexpr double Hour = 1.0 / 24.0;
+
+QStringList texts(const ModalDialogWatcher &watcher)
+{
+    QStringList out;
+    for (const auto &s : watcher.seen) {
+        // Every warning is the warning kind of box with one OK button.
+        if (s.title != QLatin1String("Warning") || s.buttons != QStringList{QStringLiteral("OK")}
+            || s.icon != int(QMessageBox::Warning))
+            out << QStringLiteral("unexpected box: ") + s.title + QLatin1Char('/') + s.buttons.join(QLatin1Char(','));
+        out << s.text;
+    }
+    return out;
+}
+
+QStringList names(const QSignalSpy &spy)
+{
+    QStringList result;
+    for (const QList<QVariant> &arguments : spy)
+        result << arguments.at(0).toString();
+    return result;
+}
+
+} // namespace
+
+class TestTimeRanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void pickersDeriveTheHours();
+    void refusedWorkRanges_data();
+    void refusedWorkRanges();
+    void overtimeStartRules_data();
+    void overtimeStartRules();
+    void overtimeEndRule();
+    void typedHoursMoveTheEnd();
+    void enterTakesTheRangeNotTheTypedHours();
+    void arrowClickLeavesThePickerBeforeTheStep();
+    void oneDecimalForWorkHoursButNotForOvertime();
+    void endOfWorkMovesTheOvertime();
+    void leavingStartForEndRelinksTheOvertime();
+    void overtimeSwitch();
+};
+
+void TestTimeRanges::pickersDeriveTheHours()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    QCOMPARE(w.spMain->text(), QStringLiteral("8.0"));
+    d.type(w.edSalRate, QStringLiteral("10"));
+
+    // 09:00 to 17:20: the minutes section of the end stepped up twenty times.
+    d.focus(w.tpTo);
+    w.tpTo->setCurrentSection(QDateTimeEdit::MinuteSection);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(w.tpTo, Qt::Key_Up);
+    QCOMPARE(w.spMain->text(), QStringLiteral("8.3"));
+    QCOMPARE(w.edGross->value(), qint64(800000)); // a change alone does not recompute
+    d.tab();
+    QCOMPARE(w.edGross->value(), qint64(830000)); // paid as the field shows it
+}
+
+void TestTimeRanges::refusedWorkRanges_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<bool>("stepStart");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("after"); // from, to, overtime from, overtime to
+    QTest::addColumn<QString>("workHours");
+
+    QTest::newRow("end down to the start") << 9 * Hour << 17 * Hour << false << -8 << QStringList{EndWorkWarning}
+                                           << QStringList{"09:00", "17:00", "17:00", "19:00"} << "8.0";
+    QTest::newRow("start up to the end") << 9 * Hour << 17 * Hour << true << 8 << QStringList{StartWorkWarning}
+                                         << QStringList{"09:00", "17:00", "17:00", "19:00"} << "8.0";
+    // The fallback is not tested again: 09:00 to 08:00 stays, with a negative count.
+    QTest::newRow("fallback stays reversed") << 7 * Hour << 8 * Hour << true << 1 << QStringList{StartWorkWarning}
+                                             << QStringList{"09:00", "08:00", "17:00", "19:00"} << "-1.0";
+}
+
+void TestTimeRanges::refusedWorkRanges()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(bool, stepStart);
+    QFETCH(int, hours);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, after);
+    QFETCH(QString, workHours);
+
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    w.tpFrom->setTimeValue(from);
+    w.tpTo->setTimeValue(to);
+    ModalDialogWatcher watcher;
+    d.stepHours(stepStart ? w.tpFrom : w.tpTo, hours);
+    QCOMPARE(texts(watcher), warnings);
+    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpFrom), MainWindowDriver::shown(w.tpTo),
+                          MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}),
+             after);
+    QCOMPARE(w.spMain->text(), workHours);
+}
+
+void TestTimeRanges::overtimeStartRules_data()
+{
+    QTest::addColumn<double>("workEnd");
+    QTest::addColumn<double>("overtimeEnd"); // 0: as the check box linked it
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("overtime");
+    QTest::addColumn<QString>("overtimeHours");
+
+    QTest::newRow("earlier than the end of work") << 17 * Hour << 0.0 << -1 << QStringList{OverEarlyWarning}
+                                                  << QStringList{"17:00", "19:00"} << "2.0";
+    QTest::newRow("the end of work itself passes") << 17 * Hour << 0.0 << 0 << QStringList{}
+                                                   << QStringList{"17:00", "19:00"} << "2.0";
+    QTest::newRow("later start passes") << 17 * Hour << 0.0 << 1 << QStringList{}
+                                        << QStringList{"18:00", "19:00"} << "1.0";
+    QTest::newRow("start past its end") << 17 * Hour << 18.5 * Hour << 2 << QStringList{OverStartWarning}
+                                        << QStringList{"17:00", "19:00"} << "2.0";
+    // After the re-link to 23:00 the end lies past midnight, earlier in the day: two warnings.
+    QTest::newRow("two warnings in one call") << 23 * Hour << 0.0 << -1
+                                              << QStringList{OverEarlyWarning, OverStartWarning}
+                                              << QStringList{"23:00", "01:00"} << "-22.0";
+}
+
+void TestTimeRanges::overtimeStartRules()
+{
+    QFETCH(double, workEnd);
+    QFETCH(double, overtimeEnd);
+    QFETCH(int, hours);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, overtime);
+    QFETCH(QString, overtimeHours);
+
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    w.tpTo->setTimeValue(workEnd);
+    d.click(w.cbMain); // overtime on, linked to the end of work
+    if (overtimeEnd != 0.0)
+        w.tpOverTo->setTimeValue(overtimeEnd);
+    ModalDialogWatcher watcher;
+    d.focus(w.tpOverFrom);
+    if (hours == 0)
+        QTest::keyClick(w.tpOverFrom, Qt::Key_Return); // the rules run on Enter as well
+    else
+        d.stepHours(w.tpOverFrom, hours);
+    QCOMPARE(texts(watcher), warnings);
+    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}), overtime);
+    QCOMPARE(w.spOverMain->text(), overtimeHours);
+}
+
+void TestTimeRanges::overtimeEndRule()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.click(w.cbMain);
+    ModalDialogWatcher watcher;
+    d.stepHours(w.tpOverTo, -2); // 18:00 passes, 17:00 is refused
+    QCOMPARE(texts(watcher), QStringList{OverEndWarning});
+    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("19:00"));
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("2.0"));
+
+    // With the end of work at 23:00, checking the box links 23:00 to 01:00 and keeps the count;
+    // Enter in the overtime start then warns and re-links to the same range, now -22.0 hours.
+    d.click(w.cbMain);
+    w.tpTo->setTimeValue(23 * Hour);
+    d.click(w.cbMain);
+    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("01:00"));
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("2.0"));
+    d.enter(w.tpOverFrom);
+    QCOMPARE(texts(watcher), (QStringList{OverEndWarning, OverStartWarning}));
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("-22.0"));
+}
+
+void TestTimeRanges::typedHoursMoveTheEnd()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    w.tpFrom->setTimeValue(20 * Hour);
+    ModalDialogWatcher watcher;
+    d.type(w.spMain, QStringLiteral("5"));
+    d.tab();
+    QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("01:00")); // no wrap, no warning
+    QVERIFY(watcher.seen.isEmpty());
+    QCOMPARE(w.edGross->value(), qint64(500000));
+
+    d.enter(w.spMain); // Enter takes the range: from 20:00 to 01:00 of the same day
+    QCOMPARE(w.spMain->text(), QStringLiteral("-19.0"));
+    QCOMPARE(w.edGross->value(), qint64(-1900000));
+
+    // Stepping down from 0.0 gives -1.0 and puts the end an hour before the start, unpaid yet.
+    w.tpFrom->setTimeValue(9 * Hour);
+    d.type(w.spMain, QStringLiteral("0"));
+    QTest::keyClick(w.spMain, Qt::Key_Down);
+    QCOMPARE(w.spMain->text(), QStringLiteral("-1.0"));
+    QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("08:00"));
+    QCOMPARE(w.edGross->value(), qint64(-1900000));
+    QVERIFY(watcher.seen.isEmpty());
+}
+
+void TestTimeRanges::enterTakesTheRangeNotTheTypedHours()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.type(w.spMain, QStringLiteral("10"));
+    QTest::keyClick(w.spMain, Qt::Key_Return);
+    QCOMPARE(w.spMain->text(), QStringLiteral("8.0"));
+    QCOMPARE(w.edGross->value(), qint64(800000));
+
+    d.click(w.cbMain);
+    d.type(w.edOverRate, QStringLiteral("20"));
+    d.type(w.spOverMain, QStringLiteral("3"));
+    QTest::keyClick(w.spOverMain, Qt::Key_Return);
+    QCOMPARE(w.edGross->value(), qint64(1400000)); // 3 overtime hours paid
+    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("19:00")); // the end stays
+}
+
+void TestTimeRanges::arrowClickLeavesThePickerBeforeTheStep()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.focus(w.tpTo);
+    QSignalSpy handlers(&w, &TfrmMain::handlerInvoked);
+    d.clickArrow(w.spMain, true);
+    QCOMPARE(names(handlers), (QStringList{QStringLiteral("tpToExit"), QStringLiteral("spMainTopClick")}));
+    QCOMPARE(w.spMain->text(), QStringLiteral("9.0"));
+    QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("18:00"));
+}
+
+void TestTimeRanges::oneDecimalForWorkHoursButNotForOvertime()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.type(w.spMain, QStringLiteral("8.25"));
+    d.tab();
+    QCOMPARE(w.spMain->text(), QStringLiteral("8.3"));
+    QCOMPARE(w.tpTo->time(), QTime(17, 18));
+    QCOMPARE(w.edGross->value(), qint64(830000));
+
+    d.click(w.cbMain);
+    d.type(w.edOverRate, QStringLiteral("10"));
+    d.type(w.spOverMain, QStringLiteral("2.25"));
+    d.tab();
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("2.25"));
+    QCOMPARE(w.tpOverTo->time(), QTime(19, 33)); // 17:18 plus 2 h 15 min
+    QCOMPARE(w.edGross->value(), qint64(830000 + 225000));
+}
+
+void TestTimeRanges::endOfWorkMovesTheOvertime()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.type(w.edSalRate, QStringLiteral("10"));
+    d.click(w.cbMain);
+    d.type(w.edOverRate, QStringLiteral("10"));
+    d.stepHours(w.tpOverTo, 1); // 17:00 to 20:00
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("3.0"));
+
+    d.stepHours(w.tpTo, -1); // the end of work at 16:00 takes the overtime along
+    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}),
+             (QStringList{QStringLiteral("16:00"), QStringLiteral("18:00")}));
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("3.0"));
+    d.tab();
+    QCOMPARE(w.edGross->value(), qint64(700000 + 300000)); // still three overtime hours paid
+}
+
+void TestTimeRanges::leavingStartForEndRelinksTheOvertime()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    d.click(w.cbMain);
+    d.stepHours(w.tpOverTo, 1); // 17:00 to 20:00
+    ModalDialogWatcher watcher;
+    d.focus(w.tpFrom);
+    d.tab(); // straight on to tpTo: its rule runs, although nothing changed
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.tpTo));
+    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("19:00"));
+    QVERIFY(watcher.seen.isEmpty());
+}
+
+void TestTimeRanges::overtimeSwitch()
+{
+    MainWindowDriver d;
+    TfrmMain &w = *d.window;
+    const QList<QWidget *> overtimeControls{static_cast<QWidget *>(w.tpOverFrom), w.lblOverTo, w.tpOverTo,
+                                            w.lblOverEqual, w.spOverMain, w.lblOverHours, w.lblOverTimeRate,
+                                            w.edOverRate, w.lblOverperhour};
+    const auto enabled = [&] {
+        QList<bool> states;
+        for (QWidget *c : overtimeControls)
+            states << c->isEnabled();
+        return states;
+    };
+    QCOMPARE(enabled(), QList<bool>(9, false));
+
+    d.click(w.cbMain);
+    QCOMPARE(enabled(), QList<bool>(9, true));
+    d.stepHours(w.tpOverTo, 2); // 17:00 to 21:00
+    d.type(w.spOverMain, QStringLiteral("4"));
+
+    // Off keeps the times and the count; on again re-links to the end of work, two hours long.
+    w.tpTo->setTimeValue(18 * Hour);
+    d.click(w.cbMain);
+    QCOMPARE(enabled(), QList<bool>(9, false));
+    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("21:00"));
+    d.click(w.cbMain);
+    QCOMPARE(enabled(), QList<bool>(9, true));
+    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}),
+             (QStringList{QStringLiteral("18:00"), QStringLiteral("20:00")}));
+    QCOMPARE(w.spOverMain->text(), QStringLiteral("4"));
+}
+
+QTEST_MAIN(TestTimeRanges)
+#include "tst_timeranges.moc"
