@@ -2,6 +2,7 @@
 #include "MainWindowDriver.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
