@@ -3,7 +3,7 @@
 # is missing. Does nothing, and needs no network, when everything is already there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
 if [ "${1:-}" = "test" ]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
 fi
