@@ -56,6 +56,8 @@ int main(int argc, char *argv[])
     parseCommandLine(app);
     ErrorBox::setCaption(QCoreApplication::translate("main", "Hourwise"));
     QApplication::setWindowIcon(AppIcon::icon());
+    // Ties the window to the installed menu entry (its icon and name) on Wayland desktops.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hourwise"));
 
     // The program owns its main window: it is destroyed here, after the event loop, whatever
     // became of the program-wide reference that its close handler cleared.
