@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "LinkLabel.h"
 #include "ModalDialogWatcher.h"
+#include "UrlCatcher.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -17,16 +18,6 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
-
-// Receives what the desktop is asked to open, in place of a mail program or browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class tst_TfrmAbout : public QObject
 {

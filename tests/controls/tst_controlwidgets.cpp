@@ -5,6 +5,7 @@
 #include "KeyCodes.h"
 #include "ModalDialogWatcher.h"
 #include "SpinEdit.h"
+#include "TestInput.h"
 #include "TimePicker.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -69,20 +68,6 @@ struct Form
     }
 
     bool ready() { return QTest::qWaitForWindowActive(&window); }
-
-    static QPoint arrowCentre(SpinEdit *spin, bool up)
-    {
-        QStyleOptionSpinBox option;
-        option.initFrom(spin);
-        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame
-                             | QStyle::SC_SpinBoxEditField;
-        option.buttonSymbols = spin->buttonSymbols();
-        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        option.frame = spin->hasFrame();
-        return spin->style()
-            ->subControlRect(QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin)
-            .center();
-    }
 };
 
 void typeInto(QWidget *w, const QString &text)
@@ -132,13 +117,13 @@ void TestControlWidgets::arrowClickLeavesTheOtherControlBeforeTheStep()
     f.picker->setFocus(Qt::TabFocusReason);
     QVERIFY(f.picker->hasFocus());
 
-    QTest::mouseClick(f.spin, Qt::LeftButton, {}, Form::arrowCentre(f.spin, true));
+    QTest::mouseClick(f.spin, Qt::LeftButton, {}, TestInput::spinArrowCentre(f.spin, true));
     QCOMPARE(f.log, QStringList({QStringLiteral("picker:exit focus=spin"), QStringLiteral("spin:top focus=spin")}));
     QCOMPARE(f.spin->text(), QStringLiteral("1.0"));
 
     f.log.clear();
-    QTest::mouseClick(f.spin, Qt::LeftButton, {}, Form::arrowCentre(f.spin, false));
-    QTest::mouseClick(f.spin, Qt::LeftButton, {}, Form::arrowCentre(f.spin, false));
+    QTest::mouseClick(f.spin, Qt::LeftButton, {}, TestInput::spinArrowCentre(f.spin, false));
+    QTest::mouseClick(f.spin, Qt::LeftButton, {}, TestInput::spinArrowCentre(f.spin, false));
     QCOMPARE(f.log, QStringList({QStringLiteral("spin:bottom focus=spin"), QStringLiteral("spin:bottom focus=spin")}));
     QCOMPARE(f.spin->text(), QStringLiteral("-1.0"));
     QVERIFY(f.spin->isModified());

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "ModalDialogWatcher.h"
+#include "UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -9,16 +10,6 @@
 #include <QTest>
 #include <QUrl>
 #include <memory>
-
-// Receives what the desktop is asked to open, in place of a mail program or browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class tst_LinkLabel : public QObject
 {

@@ -7,13 +7,12 @@
 #include "FloatEdit.h"
 #include "ModalDialogWatcher.h"
 #include "SpinEdit.h"
+#include "TestInput.h"
 #include "TfrmMain.h"
 #include "TimePicker.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <memory>
 
@@ -78,16 +77,7 @@ public:
 
     void clickArrow(SpinEdit *spin, bool up)
     {
-        QStyleOptionSpinBox option;
-        option.initFrom(spin);
-        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame
-                             | QStyle::SC_SpinBoxEditField;
-        option.buttonSymbols = spin->buttonSymbols();
-        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-        option.frame = spin->hasFrame();
-        const QRect arrow = spin->style()->subControlRect(
-            QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
-        QTest::mouseClick(spin, Qt::LeftButton, {}, arrow.center());
+        QTest::mouseClick(spin, Qt::LeftButton, {}, TestInput::spinArrowCentre(spin, up));
     }
 
     void click(QWidget *control)

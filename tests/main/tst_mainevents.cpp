@@ -8,6 +8,7 @@
 #include "SpinEdit.h"
 #include "TfrmAbout.h"
 #include "TfrmCalendar.h"
+#include "TestInput.h"
 #include "TfrmMain.h"
 #include "TimePicker.h"
 
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -52,7 +52,6 @@ private:
     QWidget *control(const QString &name) const;
     void showAndActivate();
     void perform(const QString &action, const QString &targetName, const QString &argument);
-    static QStringList names(const QSignalSpy &spy);
 
     std::unique_ptr<TfrmMain> m_window;
 };
@@ -88,32 +87,6 @@ void TstMainEvents::showAndActivate()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-QStringList TstMainEvents::names(const QSignalSpy &spy)
-{
-    QStringList result;
-    for (const QList<QVariant> &arguments : spy)
-        result << arguments.at(0).toString();
-    return result;
-}
-
-namespace {
-
-// The middle of a spin edit's up or down arrow, as its style lays them out.
-QPoint arrowPoint(SpinEdit *spin, QStyle::SubControl arrow)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.rect = spin->rect();
-    option.frame = spin->hasFrame();
-    option.buttonSymbols = spin->buttonSymbols();
-    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
-                         | QStyle::SC_SpinBoxDown;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).center();
-}
-
-} // namespace
-
 void TstMainEvents::perform(const QString &action, const QString &targetName, const QString &argument)
 {
     QWidget *target = targetName.isEmpty() ? QApplication::focusWidget() : control(targetName);
@@ -132,8 +105,8 @@ void TstMainEvents::perform(const QString &action, const QString &targetName, co
     } else if (action == QLatin1String("clickUp") || action == QLatin1String("clickDown")) {
         auto *spin = qobject_cast<SpinEdit *>(target);
         QVERIFY(spin);
-        const auto arrow = action == QLatin1String("clickUp") ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
-        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, arrowPoint(spin, arrow));
+        const bool up = action == QLatin1String("clickUp");
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, TestInput::spinArrowCentre(spin, up));
     } else if (action == QLatin1String("alt")) {
         const int letter = argument.at(0).toUpper().unicode() - 'A';
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + letter), Qt::AltModifier);
@@ -254,9 +227,9 @@ void TstMainEvents::handlerReachedByItsEvent()
     perform(action, target, argument);
 
     // Access keys press their button a moment later, as a click does on screen.
-    QTRY_COMPARE(names(handlers), expected);
+    QTRY_COMPARE(TestInput::firstArguments(handlers), expected);
     QTest::qWait(150);
-    QCOMPARE(names(handlers), expected);
+    QCOMPARE(TestInput::firstArguments(handlers), expected);
 
     if (dialog.isEmpty()) {
         QVERIFY(watcher.seen.isEmpty());
@@ -331,7 +304,7 @@ void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn()
     QTRY_COMPARE(QApplication::focusWidget(), m_window->edOverRate);
     handlers.clear();
     QTest::keyClick(m_window->edOverRate, Qt::Key_Return);
-    QCOMPARE(names(handlers), QStringList{QStringLiteral("edOverRateKeyPress")});
+    QCOMPARE(TestInput::firstArguments(handlers), QStringList{QStringLiteral("edOverRateKeyPress")});
     QCOMPARE(watcher.seen.size(), 1);
 }
 
@@ -393,7 +366,7 @@ void TstMainEvents::sideWindowFreshOnEachOpening()
         QVERIFY(heldWhileOpen);
         QCOMPARE(heldWhileOpen, static_cast<QWidget *>(opened.data()));
         QCOMPARE(owner, m_window.get());
-        QVERIFY(!names(handlers).contains(QStringLiteral("btnResetClick")));
+        QVERIFY(!TestInput::firstArguments(handlers).contains(QStringLiteral("btnResetClick")));
         // Closed: the reference is empty, and the window is gone once the event loop has run.
         QCOMPARE(reference(), nullptr);
         QTRY_VERIFY(opened.isNull());
@@ -465,7 +438,7 @@ void TstMainEvents::closingEndsEventLoop()
     QCOMPARE(exitCode, 0);
     QVERIFY(!m_window->isVisible());
     QCOMPARE(frmMain, nullptr);
-    QCOMPARE(names(handlers).count(QStringLiteral("FormClose")), 1);
+    QCOMPARE(TestInput::firstArguments(handlers).count(QStringLiteral("FormClose")), 1);
 }
 
 QTEST_MAIN(TstMainEvents)

@@ -30,14 +30,6 @@ QStringList snapshot(const TfrmMain &w)
     return out;
 }
 
-QStringList names(const QSignalSpy &spy)
-{
-    QStringList result;
-    for (const QList<QVariant> &arguments : spy)
-        result << arguments.at(0).toString();
-    return result;
-}
-
 void fillADay(MainWindowDriver &d, bool overtime)
 {
     TfrmMain &w = *d.window;
@@ -122,7 +114,7 @@ void TestReset::resetBringsBackTheOpeningWindow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(!spy.isEmpty());
     QTest::qWait(50);
-    QCOMPARE(names(spy), handlers);
+    QCOMPARE(TestInput::firstArguments(spy), handlers);
     QCOMPARE(snapshot(w), opening);
 }
 

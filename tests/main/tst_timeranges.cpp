@@ -30,14 +30,6 @@ QStringList texts(const ModalDialogWatcher &watcher)
     return out;
 }
 
-QStringList names(const QSignalSpy &spy)
-{
-    QStringList result;
-    for (const QList<QVariant> &arguments : spy)
-        result << arguments.at(0).toString();
-    return result;
-}
-
 } // namespace
 
 class TestTimeRanges : public QObject
@@ -246,7 +238,7 @@ void TestTimeRanges::arrowClickLeavesThePickerBeforeTheStep()
     d.focus(w.tpTo);
     QSignalSpy handlers(&w, &TfrmMain::handlerInvoked);
     d.clickArrow(w.spMain, true);
-    QCOMPARE(names(handlers), (QStringList{QStringLiteral("tpToExit"), QStringLiteral("spMainTopClick")}));
+    QCOMPARE(TestInput::firstArguments(handlers), (QStringList{QStringLiteral("tpToExit"), QStringLiteral("spMainTopClick")}));
     QCOMPARE(w.spMain->text(), QStringLiteral("9.0"));
     QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("18:00"));
 }
