@@ -60,9 +60,15 @@ void EarningsChain::setDayTaxFrac(long double taxRatePercent)
     DayTaxFrac = checked(taxRatePercent / Percent);
 }
 
+long double EarningsChain::net(long double gross, long double taxFrac)
+{
+    // Applied for every rate: a tax-free (or negative-rate) day still nets its gross and more.
+    return checked(gross - checked(gross * taxFrac));
+}
+
 qint64 EarningsChain::setDayNet()
 {
-    DayNet = checked(DayGross - checked(DayGross * DayTaxFrac));
+    DayNet = net(DayGross, DayTaxFrac);
     return toCurrency(DayNet);
 }
 
@@ -85,7 +91,7 @@ void EarningsChain::setPeriodTaxFrac(long double taxRatePercent)
 
 qint64 EarningsChain::setPeriodNet()
 {
-    PeriodNet = checked(PeriodGross - checked(PeriodGross * PeriodTaxFrac));
+    PeriodNet = net(PeriodGross, PeriodTaxFrac);
     return toCurrency(PeriodNet);
 }
 

@@ -49,4 +49,5 @@ public:
 
 private:
     static long double pay(long double hours, qint64 rawRate);
+    static long double net(long double gross, long double taxFrac);
 };

@@ -519,8 +519,7 @@ void TfrmMain::CheckTimeRange(TimePicker *start, TimePicker *end, SpinEdit *hour
 
 void TfrmMain::MoveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end)
 {
-    const double from = start->timeValue();
-    end->setTimeValue(AddHoursTo(from, hours->value()));
+    end->setTimeValue(AddHoursTo(start->timeValue(), hours->value()));
 }
 
 void TfrmMain::Recompute()
