@@ -341,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CalculatorEngine)
+QTEST_APPLESS_MAIN(tst_CalculatorEngine)
 #include "tst_calculatorengine.moc"

@@ -73,5 +73,5 @@ void tst_DateTimeValue::notANumberHasNoDate()
     QVERIFY(!DateTimeValue::toDateTime(std::numeric_limits<double>::infinity()).isValid());
 }
 
-QTEST_MAIN(tst_DateTimeValue)
+QTEST_APPLESS_MAIN(tst_DateTimeValue)
 #include "tst_datetimevalue.moc"
