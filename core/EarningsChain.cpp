@@ -34,30 +34,30 @@ long double EarningsChain::pay(long double hours, qint64 rawRate)
     return checked(checked(hours * static_cast<long double>(rawRate)) / CurrencyScale);
 }
 
-void EarningsChain::setDayBasePay(long double hours, qint64 rawRate)
+void EarningsChain::computeDayBasePay(long double hours, qint64 rawRate)
 {
-    DayBasePay = pay(hours, rawRate);
+    m_values.DayBasePay = pay(hours, rawRate);
 }
 
-void EarningsChain::setDayOverPay(long double hours, qint64 rawRate)
+void EarningsChain::computeDayOverPay(long double hours, qint64 rawRate)
 {
-    DayOverPay = pay(hours, rawRate);
+    m_values.DayOverPay = pay(hours, rawRate);
 }
 
 void EarningsChain::clearDayOverPay()
 {
-    DayOverPay = 0;
+    m_values.DayOverPay = 0;
 }
 
-qint64 EarningsChain::setDayGross()
+qint64 EarningsChain::computeDayGross()
 {
-    DayGross = checked(DayBasePay + DayOverPay);
-    return toCurrency(DayGross);
+    m_values.DayGross = checked(m_values.DayBasePay + m_values.DayOverPay);
+    return toCurrency(m_values.DayGross);
 }
 
-void EarningsChain::setDayTaxFrac(long double taxRatePercent)
+void EarningsChain::computeDayTaxFrac(long double taxRatePercent)
 {
-    DayTaxFrac = checked(taxRatePercent / Percent);
+    m_values.DayTaxFrac = checked(taxRatePercent / Percent);
 }
 
 long double EarningsChain::net(long double gross, long double taxFrac)
@@ -66,42 +66,42 @@ long double EarningsChain::net(long double gross, long double taxFrac)
     return checked(gross - checked(gross * taxFrac));
 }
 
-qint64 EarningsChain::setDayNet()
+qint64 EarningsChain::computeDayNet()
 {
-    DayNet = net(DayGross, DayTaxFrac);
-    return toCurrency(DayNet);
+    m_values.DayNet = net(m_values.DayGross, m_values.DayTaxFrac);
+    return toCurrency(m_values.DayNet);
 }
 
-qint64 EarningsChain::setDayTaxDeduct()
+qint64 EarningsChain::computeDayTaxDeduct()
 {
-    DayTaxDeduct = checked(DayNet - DayGross);
-    return toCurrency(DayTaxDeduct);
+    m_values.DayTaxDeduct = checked(m_values.DayNet - m_values.DayGross);
+    return toCurrency(m_values.DayTaxDeduct);
 }
 
-qint64 EarningsChain::setPeriodGross(long double workingDays)
+qint64 EarningsChain::computePeriodGross(long double workingDays)
 {
-    PeriodGross = checked(workingDays * DayGross);
-    return toCurrency(PeriodGross);
+    m_values.PeriodGross = checked(workingDays * m_values.DayGross);
+    return toCurrency(m_values.PeriodGross);
 }
 
-void EarningsChain::setPeriodTaxFrac(long double taxRatePercent)
+void EarningsChain::computePeriodTaxFrac(long double taxRatePercent)
 {
-    PeriodTaxFrac = checked(taxRatePercent / Percent);
+    m_values.PeriodTaxFrac = checked(taxRatePercent / Percent);
 }
 
-qint64 EarningsChain::setPeriodNet()
+qint64 EarningsChain::computePeriodNet()
 {
-    PeriodNet = net(PeriodGross, PeriodTaxFrac);
-    return toCurrency(PeriodNet);
+    m_values.PeriodNet = net(m_values.PeriodGross, m_values.PeriodTaxFrac);
+    return toCurrency(m_values.PeriodNet);
 }
 
-qint64 EarningsChain::setPeriodTaxDeduct()
+qint64 EarningsChain::computePeriodTaxDeduct()
 {
-    PeriodTaxDeduct = checked(PeriodNet - PeriodGross);
-    return toCurrency(PeriodTaxDeduct);
+    m_values.PeriodTaxDeduct = checked(m_values.PeriodNet - m_values.PeriodGross);
+    return toCurrency(m_values.PeriodTaxDeduct);
 }
 
 void EarningsChain::clear()
 {
-    *this = EarningsChain();
+    m_values = Values();
 }

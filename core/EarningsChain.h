@@ -5,39 +5,44 @@
 
 // The income figures of one day and of the working days, computed step by step in extended
 // precision. The ten intermediate values live as long as the window; each step stores its value
-// and returns the currency value (ten-thousandths) for the box it feeds. A step that overflows,
+// and the steps that make a figure return it as a currency value (ten-thousandths) for its box. A step that overflows,
 // or whose figure does not fit the currency range, throws AppError and stores nothing.
 class EarningsChain
 {
     Q_DECLARE_TR_FUNCTIONS(EarningsChain)
 
 public:
-    // The values, in the order they are declared; all zero at start.
-    long double DayBasePay = 0;
-    long double DayOverPay = 0;
-    long double DayGross = 0;
-    long double PeriodGross = 0;
-    long double DayTaxFrac = 0;
-    long double PeriodTaxFrac = 0;
-    long double DayTaxDeduct = 0;
-    long double PeriodTaxDeduct = 0;
-    long double DayNet = 0;
-    long double PeriodNet = 0;
+    // The ten values, in the order they are declared; all zero at start.
+    struct Values
+    {
+        long double DayBasePay = 0;
+        long double DayOverPay = 0;
+        long double DayGross = 0;
+        long double PeriodGross = 0;
+        long double DayTaxFrac = 0;
+        long double PeriodTaxFrac = 0;
+        long double DayTaxDeduct = 0;
+        long double PeriodTaxDeduct = 0;
+        long double DayNet = 0;
+        long double PeriodNet = 0;
+    };
+
+    const Values &values() const { return m_values; }
 
     // Hours times an hourly rate given as its raw currency integer: the product first, then / 10000.
-    void setDayBasePay(long double hours, qint64 rawRate);
-    void setDayOverPay(long double hours, qint64 rawRate);
+    void computeDayBasePay(long double hours, qint64 rawRate);
+    void computeDayOverPay(long double hours, qint64 rawRate);
     void clearDayOverPay();
-    qint64 setDayGross();
+    qint64 computeDayGross();
 
-    void setDayTaxFrac(long double taxRatePercent);
-    qint64 setDayNet();
-    qint64 setDayTaxDeduct();
+    void computeDayTaxFrac(long double taxRatePercent);
+    qint64 computeDayNet();
+    qint64 computeDayTaxDeduct();
 
-    qint64 setPeriodGross(long double workingDays);
-    void setPeriodTaxFrac(long double taxRatePercent);
-    qint64 setPeriodNet();
-    qint64 setPeriodTaxDeduct();
+    qint64 computePeriodGross(long double workingDays);
+    void computePeriodTaxFrac(long double taxRatePercent);
+    qint64 computePeriodNet();
+    qint64 computePeriodTaxDeduct();
 
     // Every value back to zero.
     void clear();
@@ -50,4 +55,6 @@ public:
 private:
     static long double pay(long double hours, qint64 rawRate);
     static long double net(long double gross, long double taxFrac);
+
+    Values m_values;
 };

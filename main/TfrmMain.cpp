@@ -671,28 +671,28 @@ QList<QWidget *> TfrmMain::OvertimeControls() const
 
 void TfrmMain::CalcGross()
 {
-    m_earnings.setDayBasePay(spMain->value(), edSalRate->value());
+    m_earnings.computeDayBasePay(spMain->value(), edSalRate->value());
     if (cbMain->isChecked())
-        m_earnings.setDayOverPay(spOverMain->value(), edOverRate->value());
+        m_earnings.computeDayOverPay(spOverMain->value(), edOverRate->value());
     else
         m_earnings.clearDayOverPay();
-    edGross->setValue(m_earnings.setDayGross());
+    edGross->setValue(m_earnings.computeDayGross());
 }
 
 void TfrmMain::CalcTax()
 {
     // Net and deduction follow from the formulas for every rate: a tax-free day nets its gross.
-    m_earnings.setDayTaxFrac(edTaxRate->value());
-    edNet->setValue(m_earnings.setDayNet());
-    edTaxDeduct->setValue(m_earnings.setDayTaxDeduct());
+    m_earnings.computeDayTaxFrac(edTaxRate->value());
+    edNet->setValue(m_earnings.computeDayNet());
+    edTaxDeduct->setValue(m_earnings.computeDayTaxDeduct());
 }
 
 void TfrmMain::CalcWorkDays()
 {
-    edGrossWork->setValue(m_earnings.setPeriodGross(spWork->value()));
-    m_earnings.setPeriodTaxFrac(edTaxRateWork->value());
-    edNetWork->setValue(m_earnings.setPeriodNet());
-    edTaxDeductWork->setValue(m_earnings.setPeriodTaxDeduct());
+    edGrossWork->setValue(m_earnings.computePeriodGross(spWork->value()));
+    m_earnings.computePeriodTaxFrac(edTaxRateWork->value());
+    edNetWork->setValue(m_earnings.computePeriodNet());
+    edTaxDeductWork->setValue(m_earnings.computePeriodTaxDeduct());
 }
 
 void TfrmMain::edSalRateExit()

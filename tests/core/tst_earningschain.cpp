@@ -27,19 +27,19 @@ struct Figures
 Figures run(EarningsChain &chain, const Day &d)
 {
     Figures f{};
-    chain.setDayBasePay(d.hours, d.rate);
+    chain.computeDayBasePay(d.hours, d.rate);
     if (d.overtime)
-        chain.setDayOverPay(d.overHours, d.overRate);
+        chain.computeDayOverPay(d.overHours, d.overRate);
     else
         chain.clearDayOverPay();
-    f.gross = chain.setDayGross();
-    chain.setDayTaxFrac(d.dayTax);
-    f.net = chain.setDayNet();
-    f.deduct = chain.setDayTaxDeduct();
-    f.periodGross = chain.setPeriodGross(d.days);
-    chain.setPeriodTaxFrac(d.periodTax);
-    f.periodNet = chain.setPeriodNet();
-    f.periodDeduct = chain.setPeriodTaxDeduct();
+    f.gross = chain.computeDayGross();
+    chain.computeDayTaxFrac(d.dayTax);
+    f.net = chain.computeDayNet();
+    f.deduct = chain.computeDayTaxDeduct();
+    f.periodGross = chain.computePeriodGross(d.days);
+    chain.computePeriodTaxFrac(d.periodTax);
+    f.periodNet = chain.computePeriodNet();
+    f.periodDeduct = chain.computePeriodTaxDeduct();
     return f;
 }
 
@@ -140,14 +140,14 @@ void TestEarningsChain::currencyConversion()
 void TestEarningsChain::overflowStoresNothing()
 {
     EarningsChain chain;
-    chain.setDayBasePay(8, 123500);
+    chain.computeDayBasePay(8, 123500);
     try {
-        chain.setDayBasePay(1e4930L, 1000000);
+        chain.computeDayBasePay(1e4930L, 1000000);
         QFAIL("no error raised");
     } catch (const AppError &e) {
         QCOMPARE(e.message(), QStringLiteral("Floating point overflow"));
     }
-    QCOMPARE(double(chain.DayBasePay), 98.8);
+    QCOMPARE(double(chain.values().DayBasePay), 98.8);
 }
 
 void TestEarningsChain::clearZeroesEveryValue()
@@ -155,8 +155,9 @@ void TestEarningsChain::clearZeroesEveryValue()
     EarningsChain chain;
     run(chain, Day{8, 123500, true, 2, 185300, 17.5, 22, 20});
     chain.clear();
-    for (long double v : {chain.DayBasePay, chain.DayOverPay, chain.DayGross, chain.PeriodGross, chain.DayTaxFrac,
-                          chain.PeriodTaxFrac, chain.DayTaxDeduct, chain.PeriodTaxDeduct, chain.DayNet, chain.PeriodNet})
+    const EarningsChain::Values &values = chain.values();
+    for (long double v : {values.DayBasePay, values.DayOverPay, values.DayGross, values.PeriodGross, values.DayTaxFrac,
+                          values.PeriodTaxFrac, values.DayTaxDeduct, values.PeriodTaxDeduct, values.DayNet, values.PeriodNet})
         QCOMPARE(double(v), 0.0);
 }
 

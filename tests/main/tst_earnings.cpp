@@ -163,7 +163,7 @@ void TestEarnings::uncheckedOvertimeIsIgnored()
     QVERIFY(!w.cbMain->isChecked());
     QCOMPARE(w.spOverMain->text(), QStringLiteral("3")); // kept as it was
     QCOMPARE(w.edGross->value(), qint64(800000));
-    QCOMPARE(double(w.earnings().DayOverPay), 0.0);
+    QCOMPARE(double(w.earnings().values().DayOverPay), 0.0);
 }
 
 void TestEarnings::workingDaysFieldRecomputesOnlyItsFigures()

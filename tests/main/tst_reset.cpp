@@ -124,7 +124,7 @@ void TestReset::resetClearsTheIncomeValues()
     TfrmMain &w = *d.window;
     fillADay(d, true);
     d.click(w.btnReset);
-    const EarningsChain &e = w.earnings();
+    const EarningsChain::Values &e = w.earnings().values();
     for (long double v : {e.DayBasePay, e.DayOverPay, e.DayGross, e.PeriodGross, e.DayTaxFrac, e.PeriodTaxFrac,
                           e.DayTaxDeduct, e.PeriodTaxDeduct, e.DayNet, e.PeriodNet})
         QCOMPARE(double(v), 0.0);
