@@ -15,6 +15,7 @@
 #include "TfrmCalendar.h"
 #include "TimeOfDay.h"
 #include "TimePicker.h"
+#include "TimeRangeRules.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -41,11 +42,10 @@ constexpr double StartOfWork = 37759.375;
 constexpr double EndOfWork = 37759.7083333333;
 constexpr double EndOfOvertime = 37759.7916666667;
 
-// The default day, and what a refused time falls back to.
-constexpr double FallbackStartOfWork = 9.0 / 24.0;
-constexpr double FallbackEndOfWork = 17.0 / 24.0;
+// The default day; its work range is what a refused start or end falls back to.
+using TimeRangeRules::FallbackEndOfWork;
+using TimeRangeRules::FallbackStartOfWork;
 constexpr double DefaultEndOfOvertime = 19.0 / 24.0;
-constexpr long double OvertimeLength = 2.0L;
 constexpr long double DefaultWorkingDays = 5.0L;
 
 // A label keeps its stored left and top, and grows where the font in use needs more room than
@@ -102,6 +102,24 @@ QRect desktopArea()
     for (const QScreen *screen : QGuiApplication::screens())
         area |= screen->geometry();
     return area;
+}
+
+QString warningText(TimeRangeRules::Warning warning)
+{
+    using W = TimeRangeRules::Warning;
+    switch (warning) {
+    case W::WorkStartNotBeforeEnd:
+        return TfrmMain::tr("Start time of working hours cannot be the same or above its end time.");
+    case W::WorkEndNotAfterStart:
+        return TfrmMain::tr("End time of work hours cannot be the same or below its start time.");
+    case W::OvertimeStartBeforeWorkEnd:
+        return TfrmMain::tr("Start time of overtime cannot be earlier than the end time of work hours.");
+    case W::OvertimeStartNotBeforeEnd:
+        return TfrmMain::tr("Start time of overtime cannot be the same or above its end time.");
+    case W::OvertimeEndNotAfterStart:
+        break;
+    }
+    return TfrmMain::tr("End time of overtime cannot be the same or below its start time.");
 }
 
 } // namespace
@@ -479,42 +497,31 @@ double TfrmMain::AddHoursTo(double time, long double hours)
 
 void TfrmMain::CheckTimeRange(TimePicker *start, TimePicker *end, SpinEdit *hours, RangeKind kind)
 {
-    // Each rule applies only to the picker that holds the keyboard focus; every time is read
-    // from its picker when the step needs it, also right after it was written.
-    if (kind == rkWork) {
-        if (start->hasFocus() && end->timeValue() <= start->timeValue()) {
-            Warn(tr("Start time of working hours cannot be the same or above its end time."));
-            start->setTimeValue(FallbackStartOfWork);
-        }
-        if (end->hasFocus()) {
-            if (start->timeValue() >= end->timeValue()) {
-                Warn(tr("End time of work hours cannot be the same or below its start time."));
-                end->setTimeValue(FallbackEndOfWork);
-            }
-            tpOverFrom->setTimeValue(end->timeValue());
-            tpOverTo->setTimeValue(AddHoursTo(end->timeValue(), OvertimeLength));
-        }
-    } else {
-        const auto relinkToEndOfWork = [&] {
-            start->setTimeValue(tpTo->timeValue());
-            end->setTimeValue(AddHoursTo(start->timeValue(), OvertimeLength));
-        };
-        if (start->hasFocus()) {
-            if (tpTo->timeValue() > start->timeValue()) {
-                Warn(tr("Start time of overtime cannot be earlier than the end time of work hours."));
-                relinkToEndOfWork();
-            }
-            if (end->timeValue() <= start->timeValue()) {
-                Warn(tr("Start time of overtime cannot be the same or above its end time."));
-                relinkToEndOfWork();
-            }
-        }
-        if (end->hasFocus() && start->timeValue() >= end->timeValue()) {
-            Warn(tr("End time of overtime cannot be the same or below its start time."));
-            end->setTimeValue(AddHoursTo(start->timeValue(), OvertimeLength));
+    using namespace TimeRangeRules;
+    // Each rule applies only to the picker that holds the keyboard focus. It is read once: a
+    // warning box takes the focus while it shows, but every rule after a warning concerns a
+    // picker that did not have the focus before it either.
+    const Focus focus = start->hasFocus() ? Focus::Start : end->hasFocus() ? Focus::End : Focus::None;
+    TimePicker *const pickers[] = {tpFrom, tpTo, tpOverFrom, tpOverTo}; // in the order of Picker
+    Times times;
+    for (Picker picker : {Picker::WorkStart, Picker::WorkEnd, Picker::OvertimeStart, Picker::OvertimeEnd})
+        times[picker] = pickers[int(picker)]->timeValue();
+
+    const Outcome outcome = check(kind, focus, times);
+    // Replayed in order, so that a warning shows while the pickers still hold what it refused.
+    for (const Step &step : outcome.steps) {
+        switch (step.kind) {
+        case Step::Kind::Warn:
+            Warn(warningText(step.warning));
+            break;
+        case Step::Kind::Write:
+            pickers[int(step.picker)]->setTimeValue(step.value);
+            break;
+        case Step::Kind::Overflow:
+            throw AppError(tr("Floating point overflow"));
         }
     }
-    hours->setValue(TimeOfDay::HoursBetween(start->timeValue(), end->timeValue()));
+    hours->setValue(outcome.hours);
 }
 
 void TfrmMain::MoveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end)
@@ -653,7 +660,7 @@ void TfrmMain::cbMainClick()
                                  static_cast<QWidget *>(spOverMain), static_cast<QWidget *>(lblOverHours)})
             control->setEnabled(true);
         tpOverFrom->setTimeValue(tpTo->timeValue());
-        tpOverTo->setTimeValue(AddHoursTo(tpOverFrom->timeValue(), OvertimeLength));
+        tpOverTo->setTimeValue(AddHoursTo(tpOverFrom->timeValue(), TimeRangeRules::OvertimeLength));
         for (QWidget *control : {static_cast<QWidget *>(lblOverTimeRate), static_cast<QWidget *>(edOverRate),
                                  static_cast<QWidget *>(lblOverperhour)})
             control->setEnabled(true);
