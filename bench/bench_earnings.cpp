@@ -4,6 +4,7 @@
 #include "CurrencyEdit.h"
 #include "FloatEdit.h"
 #include "SpinEdit.h"
+#include "TestInput.h"
 #include "TfrmMain.h"
 
 #include <QTest>
@@ -21,18 +22,19 @@ void BenchEarnings::fullChain()
     TfrmMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.cbMain->setChecked(true);
-    window.edSalRate->setValue(123500);
-    window.edOverRate->setValue(185300);
-    window.edTaxRate->setValue(17.5L);
-    window.spWork->setValue(22);
-    window.edTaxRateWork->setValue(20);
+    TestInput::child<CheckBox>(&window, "cbMain")->setChecked(true);
+    TestInput::child<CurrencyEdit>(&window, "edSalRate")->setValue(123500);
+    TestInput::child<CurrencyEdit>(&window, "edOverRate")->setValue(185300);
+    TestInput::child<FloatEdit>(&window, "edTaxRate")->setValue(17.5L);
+    TestInput::child<SpinEdit>(&window, "spWork")->setValue(22);
+    TestInput::child<FloatEdit>(&window, "edTaxRateWork")->setValue(20);
+    const CurrencyEdit *edNetWork = TestInput::child<CurrencyEdit>(&window, "edNetWork");
 
     // Enter in the rate field runs the three methods in order and nothing else.
     QBENCHMARK {
         window.edSalRateKeyPress(Qt::Key_Return);
     }
-    QCOMPARE(window.edNetWork->value(), qint64(23911360));
+    QCOMPARE(edNetWork->value(), qint64(23911360));
 }
 
 QTEST_MAIN(BenchEarnings)

@@ -1,8 +1,6 @@
-#include "TfrmAbout.h"
-
+#include "AboutWindowDriver.h"
 #include "AppIcon.h"
 #include "Fonts.h"
-#include "LinkLabel.h"
 #include "ModalDialogWatcher.h"
 #include "UrlCatcher.h"
 #include "WindowPlacement.h"
@@ -19,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-class tst_TfrmAbout : public QObject
+class TestTfrmAbout : public QObject
 {
     Q_OBJECT
 private slots:
@@ -46,7 +44,7 @@ private:
     // Opens the window the way the main window does and runs `whileOpen` inside the modal
     // showing, once the window is active; `whileOpen` should close the window. Returns
     // exec()'s result.
-    int openModal(const std::function<void(TfrmAbout *)> &whileOpen);
+    int openModal(const std::function<void(AboutWindowDriver &)> &whileOpen);
 
     std::unique_ptr<QWidget> m_owner;
     UrlCatcher m_catcher;
@@ -54,7 +52,7 @@ private:
     bool m_referenceCleared = false; // frmAbout was null when the opener's exec() returned
 };
 
-void tst_TfrmAbout::init()
+void TestTfrmAbout::init()
 {
     m_owner = std::make_unique<QWidget>();
     m_owner->setWindowTitle(QStringLiteral("Hourwise"));
@@ -67,20 +65,22 @@ void tst_TfrmAbout::init()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
 }
 
-void tst_TfrmAbout::cleanup()
+void TestTfrmAbout::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     m_owner.reset();
 }
 
-int tst_TfrmAbout::openModal(const std::function<void(TfrmAbout *)> &whileOpen)
+int TestTfrmAbout::openModal(const std::function<void(AboutWindowDriver &)> &whileOpen)
 {
     ModalDialogWatcher watcher;
     watcher.setAction([&](QWidget *modal) {
         auto *about = qobject_cast<TfrmAbout *>(modal);
-        if (about && QTest::qWaitForWindowActive(about))
-            whileOpen(about);
+        if (about && QTest::qWaitForWindowActive(about)) {
+            AboutWindowDriver driver(about);
+            whileOpen(driver);
+        }
         // A failed check inside whileOpen returns early: close the window all the same.
         if (modal->isVisible())
             modal->close();
@@ -95,7 +95,7 @@ int tst_TfrmAbout::openModal(const std::function<void(TfrmAbout *)> &whileOpen)
     return result;
 }
 
-void tst_TfrmAbout::windowSettings()
+void TestTfrmAbout::windowSettings()
 {
     TfrmAbout window(m_owner.get());
     window.show();
@@ -116,7 +116,7 @@ void tst_TfrmAbout::windowSettings()
     QCOMPARE(window.parentWidget(), m_owner.get());
 }
 
-void tst_TfrmAbout::layout_data()
+void TestTfrmAbout::layout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("position");
@@ -139,7 +139,7 @@ void tst_TfrmAbout::layout_data()
     QTest::newRow("Button1") << "Button1" << QPoint(142, 136) << QSize(75, 25) << "OK" << window;
 }
 
-void tst_TfrmAbout::layout()
+void TestTfrmAbout::layout()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, position);
@@ -151,8 +151,7 @@ void tst_TfrmAbout::layout()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    auto *control = window.findChild<QWidget *>(name);
-    QVERIFY(control);
+    auto *control = TestInput::child<QWidget>(&window, name);
     QCOMPARE(control->parentWidget(), &window);
     QCOMPARE(control->pos(), position);
     QVERIFY(control->isVisible());
@@ -179,13 +178,13 @@ void tst_TfrmAbout::layout()
         QCOMPARE(control->font(), font);
 }
 
-void tst_TfrmAbout::iconShowsTheWindowBackground()
+void TestTfrmAbout::iconShowsTheWindowBackground()
 {
     TfrmAbout window(m_owner.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QPixmap icon = window.Image1->pixmap();
+    const QPixmap icon = AboutWindowDriver(&window).Image1->pixmap();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.toImage(), AppIcon::pixmap(32).toImage());
 
@@ -205,29 +204,29 @@ void tst_TfrmAbout::iconShowsTheWindowBackground()
     QVERIFY2(gold > 100, qPrintable(QStringLiteral("%1 gold pixels").arg(gold)));
 }
 
-void tst_TfrmAbout::onlyOkTakesTheFocus()
+void TestTfrmAbout::onlyOkTakesTheFocus()
 {
     // Names, not pointers: the window is gone once the modal showing has ended.
     QString focusOnOpening;
     QStringList focusable;
     QString focusAfterTab;
-    openModal([&](TfrmAbout *about) {
+    openModal([&](AboutWindowDriver &w) {
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         focusOnOpening = QApplication::focusWidget()->objectName();
-        for (QWidget *child : about->findChildren<QWidget *>())
+        for (QWidget *child : w.window->findChildren<QWidget *>())
             if (child->focusPolicy() != Qt::NoFocus)
                 focusable << child->objectName();
         // Tab finds nowhere else to go.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         focusAfterTab = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-        about->Button1->click();
+        w.Button1->click();
     });
     QCOMPARE(focusOnOpening, QStringLiteral("Button1"));
     QCOMPARE(focusable, QStringList{QStringLiteral("Button1")});
     QCOMPARE(focusAfterTab, QStringLiteral("Button1"));
 }
 
-void tst_TfrmAbout::placedOverTheOwner_data()
+void TestTfrmAbout::placedOverTheOwner_data()
 {
     QTest::addColumn<QRect>("ownerGeometry");
     QTest::addColumn<bool>("clampedToZero");
@@ -237,7 +236,7 @@ void tst_TfrmAbout::placedOverTheOwner_data()
     QTest::newRow("owner smaller, at the corner") << QRect(10, 10, 200, 60) << true;
 }
 
-void tst_TfrmAbout::placedOverTheOwner()
+void TestTfrmAbout::placedOverTheOwner()
 {
     QFETCH(QRect, ownerGeometry);
     QFETCH(bool, clampedToZero);
@@ -246,10 +245,10 @@ void tst_TfrmAbout::placedOverTheOwner()
 
     QRect ownerFrame;
     QRect aboutFrame;
-    openModal([&](TfrmAbout *about) {
+    openModal([&](AboutWindowDriver &w) {
         ownerFrame = m_owner->frameGeometry();
-        aboutFrame = about->frameGeometry();
-        about->close();
+        aboutFrame = w.window->frameGeometry();
+        w.window->close();
     });
     QCOMPARE(aboutFrame.topLeft(), WindowPlacement::centreOver(ownerFrame, aboutFrame.size()));
     if (clampedToZero)
@@ -258,29 +257,28 @@ void tst_TfrmAbout::placedOverTheOwner()
         QVERIFY(ownerFrame.contains(aboutFrame));
 }
 
-void tst_TfrmAbout::hoveringUnderlinesALink_data()
+void TestTfrmAbout::hoveringUnderlinesALink_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("e-mail link") << "JvHotLink1";
     QTest::newRow("web link") << "JvHotLink2";
 }
 
-void tst_TfrmAbout::hoveringUnderlinesALink()
+void TestTfrmAbout::hoveringUnderlinesALink()
 {
     QFETCH(QString, name);
     bool underlinedOver = false;
     bool underlinedAfter = true;
     Qt::CursorShape cursor = Qt::ArrowCursor;
     QFont hotFont;
-    openModal([&](TfrmAbout *about) {
-        auto *link = about->findChild<LinkLabel *>(name);
-        QVERIFY(link);
+    openModal([&](AboutWindowDriver &w) {
+        auto *link = TestInput::child<LinkLabel>(w.window, name);
         // Moves go to the About window itself: the owner lies underneath it, and the
         // offscreen cursor would hand a plain cursor move to the first window it finds.
-        QWindow *window = about->windowHandle();
+        QWindow *window = w.window->windowHandle();
         // The pointer comes in over a bare corner of the window first, as a real one would.
         QTest::mouseMove(window, QPoint(2, 2));
-        const QPoint off = about->Label2->geometry().center();
+        const QPoint off = w.Label2->geometry().center();
         QTest::mouseMove(window, off);
         QVERIFY(!link->isHot());
         QTest::mouseMove(window, link->geometry().center());
@@ -291,7 +289,7 @@ void tst_TfrmAbout::hoveringUnderlinesALink()
         QTest::mouseMove(window, off);
         QTRY_VERIFY(!link->isHot());
         underlinedAfter = link->font().underline();
-        about->close();
+        w.window->close();
     });
     QVERIFY(underlinedOver);
     QVERIFY(!underlinedAfter);
@@ -301,7 +299,7 @@ void tst_TfrmAbout::hoveringUnderlinesALink()
     QCOMPARE(hotFont, expected);
 }
 
-void tst_TfrmAbout::clickingALinkOpensItsAddress_data()
+void TestTfrmAbout::clickingALinkOpensItsAddress_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expectedUrl");
@@ -309,20 +307,19 @@ void tst_TfrmAbout::clickingALinkOpensItsAddress_data()
     QTest::newRow("web link") << "JvHotLink2" << "https://hourwise.example.org/";
 }
 
-void tst_TfrmAbout::clickingALinkOpensItsAddress()
+void TestTfrmAbout::clickingALinkOpensItsAddress()
 {
     QFETCH(QString, name);
     QFETCH(QString, expectedUrl);
     QString shownText;
     bool stayedOpen = false;
-    openModal([&](TfrmAbout *about) {
-        auto *link = about->findChild<LinkLabel *>(name);
-        QVERIFY(link);
+    openModal([&](AboutWindowDriver &w) {
+        auto *link = TestInput::child<LinkLabel>(w.window, name);
         shownText = link->text();
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
         QTest::qWait(50);
-        stayedOpen = about->isVisible() && frmAbout == about;
-        about->close();
+        stayedOpen = w.window->isVisible() && frmAbout == w.window;
+        w.window->close();
     });
     QCOMPARE(m_catcher.urls.size(), 1);
     QCOMPARE(m_catcher.urls.first().toString(QUrl::FullyEncoded), expectedUrl);
@@ -331,7 +328,7 @@ void tst_TfrmAbout::clickingALinkOpensItsAddress()
     QVERIFY(stayedOpen);
 }
 
-void tst_TfrmAbout::failedOpenReportsNothing()
+void TestTfrmAbout::failedOpenReportsNothing()
 {
     // Without a URL handler the offscreen platform has no desktop to open anything with;
     // elsewhere a real mail program or browser would start.
@@ -346,14 +343,14 @@ void tst_TfrmAbout::failedOpenReportsNothing()
 
     bool stayedOpen = false;
     QStringList textsAfter;
-    openModal([&](TfrmAbout *about) {
-        QTest::mouseClick(about->JvHotLink1, Qt::LeftButton, {}, about->JvHotLink1->rect().center());
-        QTest::mouseClick(about->JvHotLink2, Qt::LeftButton, {}, about->JvHotLink2->rect().center());
+    openModal([&](AboutWindowDriver &w) {
+        QTest::mouseClick(w.JvHotLink1, Qt::LeftButton, {}, w.JvHotLink1->rect().center());
+        QTest::mouseClick(w.JvHotLink2, Qt::LeftButton, {}, w.JvHotLink2->rect().center());
         QTest::qWait(200);
-        stayedOpen = about->isVisible() && frmAbout == about
-            && QApplication::activeModalWidget() == about;
-        textsAfter << about->JvHotLink1->text() << about->JvHotLink2->text();
-        about->close();
+        stayedOpen = w.window->isVisible() && frmAbout == w.window
+            && QApplication::activeModalWidget() == w.window;
+        textsAfter << w.JvHotLink1->text() << w.JvHotLink2->text();
+        w.window->close();
     });
     QVERIFY(stayedOpen);
     // The About window itself is the only modal window that appeared.
@@ -362,25 +359,25 @@ void tst_TfrmAbout::failedOpenReportsNothing()
     QCOMPARE(textsAfter, QStringList({"hourwise@example.org", "https://hourwise.example.org/"}));
 }
 
-void tst_TfrmAbout::escapeDoesNothing()
+void TestTfrmAbout::escapeDoesNothing()
 {
     bool openAfterEscape = false;
     QString focusAfterEscape;
-    const int result = openModal([&](TfrmAbout *about) {
-        QTRY_COMPARE(QApplication::focusWidget(), about->Button1);
+    const int result = openModal([&](AboutWindowDriver &w) {
+        QTRY_COMPARE(QApplication::focusWidget(), w.Button1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTest::keyClick(about, Qt::Key_Escape);
+        QTest::keyClick(w.window, Qt::Key_Escape);
         QTest::qWait(50);
-        openAfterEscape = about->isVisible() && frmAbout == about;
+        openAfterEscape = w.window->isVisible() && frmAbout == w.window;
         focusAfterEscape = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-        about->Button1->click();
+        w.Button1->click();
     });
     QVERIFY(openAfterEscape);
     QCOMPARE(focusAfterEscape, QStringLiteral("Button1"));
     QCOMPARE(result, int(QDialog::Rejected));
 }
 
-void tst_TfrmAbout::everyCloseFreesTheWindow_data()
+void TestTfrmAbout::everyCloseFreesTheWindow_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("OK clicked") << "click";
@@ -391,17 +388,17 @@ void tst_TfrmAbout::everyCloseFreesTheWindow_data()
     QTest::newRow("close()") << "close";
 }
 
-void tst_TfrmAbout::everyCloseFreesTheWindow()
+void TestTfrmAbout::everyCloseFreesTheWindow()
 {
     QFETCH(QString, how);
     QPointer<TfrmAbout> window;
     bool referencedWhileOpen = false;
-    const int result = openModal([&](TfrmAbout *about) {
-        window = about;
-        referencedWhileOpen = frmAbout == about;
-        QTRY_COMPARE(QApplication::focusWidget(), about->Button1);
+    const int result = openModal([&](AboutWindowDriver &w) {
+        window = w.window;
+        referencedWhileOpen = frmAbout == w.window;
+        QTRY_COMPARE(QApplication::focusWidget(), w.Button1);
         if (how == QLatin1String("click")) {
-            QTest::mouseClick(about->Button1, Qt::LeftButton);
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
         } else if (how == QLatin1String("enter")) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         } else if (how == QLatin1String("return")) {
@@ -411,9 +408,9 @@ void tst_TfrmAbout::everyCloseFreesTheWindow()
         } else if (how == QLatin1String("window system")) {
             // What the window manager's close request (close box, Alt+F4) delivers.
             QCloseEvent request;
-            QCoreApplication::sendEvent(about->windowHandle(), &request);
+            QCoreApplication::sendEvent(w.window->windowHandle(), &request);
         } else {
-            about->close();
+            w.window->close();
         }
     });
     QVERIFY(referencedWhileOpen);
@@ -423,5 +420,5 @@ void tst_TfrmAbout::everyCloseFreesTheWindow()
     QTRY_VERIFY(window.isNull());
 }
 
-QTEST_MAIN(tst_TfrmAbout)
+QTEST_MAIN(TestTfrmAbout)
 #include "tst_tfrmabout.moc"

@@ -16,7 +16,7 @@
 
 // The calculator as the main window uses it: opened through Calculator::execute, driven with
 // real key and mouse events while it is open.
-class tst_CalculatorDialog : public QObject
+class TestCalculatorDialog : public QObject
 {
     Q_OBJECT
 
@@ -621,5 +621,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CalculatorDialog)
+QTEST_MAIN(TestCalculatorDialog)
 #include "tst_calculatordialog.moc"

@@ -1,10 +1,8 @@
+#include "CalendarWindowDriver.h"
 #include "Clock.h"
-#include "DatePicker.h"
 #include "DateTimeValue.h"
 #include "Footer.h"
 #include "ModalDialogWatcher.h"
-#include "MonthCalendar.h"
-#include "TfrmCalendar.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -55,21 +53,21 @@ static QString shortDate(QDate date)
 
 // Types a date into the date field as a user does: Tab from the calendar into the field, which
 // selects its first section, then the date as the field shows dates.
-static void typeDate(TfrmCalendar *window, QDate date)
+static void typeDate(const CalendarWindowDriver &w, QDate date)
 {
-    window->mcCal->setFocus();
-    QTest::keyClick(window->mcCal, Qt::Key_Tab);
-    QTest::keyClicks(window->tpCal, shortDate(date));
+    w.mcCal->setFocus();
+    QTest::keyClick(w.mcCal, Qt::Key_Tab);
+    QTest::keyClicks(w.tpCal, shortDate(date));
 }
 
-static void clickDay(TfrmCalendar *window, QDate date)
+static void clickDay(const CalendarWindowDriver &w, QDate date)
 {
-    const QRect cell = window->mcCal->dayRect(date);
+    const QRect cell = w.mcCal->dayRect(date);
     QVERIFY2(!cell.isNull(), qPrintable(date.toString(Qt::ISODate) + QStringLiteral(" is not in view")));
-    QTest::mouseClick(window->mcCal, Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseClick(w.mcCal, Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
-class tst_TfrmCalendar : public QObject
+class TestTfrmCalendar : public QObject
 {
     Q_OBJECT
 private slots:
@@ -108,19 +106,19 @@ private:
 
     // Opens the window as the main window's Calendar button does, runs `whileOpen` on it and
     // closes it (if `whileOpen` has not), then frees what frmCalendar still holds.
-    Opened open(const std::function<void(TfrmCalendar *)> &whileOpen);
+    Opened open(const std::function<void(CalendarWindowDriver &)> &whileOpen);
 
     TestClock m_clock;
     std::unique_ptr<QWidget> m_owner;
     QLocale m_systemLocale;
 };
 
-void tst_TfrmCalendar::initTestCase()
+void TestTfrmCalendar::initTestCase()
 {
     m_systemLocale = QLocale();
 }
 
-void tst_TfrmCalendar::init()
+void TestTfrmCalendar::init()
 {
     m_clock.set({QDateTime(QDate(2025, 3, 14), QTime(10, 30, 15, 250))});
     Clock::setSource([this] { return m_clock.read(); });
@@ -132,7 +130,7 @@ void tst_TfrmCalendar::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
 }
 
-void tst_TfrmCalendar::cleanup()
+void TestTfrmCalendar::cleanup()
 {
     Clock::setSource({});
     m_owner.reset();
@@ -140,14 +138,15 @@ void tst_TfrmCalendar::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-tst_TfrmCalendar::Opened tst_TfrmCalendar::open(const std::function<void(TfrmCalendar *)> &whileOpen)
+TestTfrmCalendar::Opened TestTfrmCalendar::open(const std::function<void(CalendarWindowDriver &)> &whileOpen)
 {
     Opened opened;
     ModalDialogWatcher watcher;
     watcher.setAction([&](QWidget *modal) {
         if (auto *window = qobject_cast<TfrmCalendar *>(modal)) {
+            CalendarWindowDriver driver(window);
             if (QTest::qWaitForWindowActive(window))
-                whileOpen(window);
+                whileOpen(driver);
             else
                 QTest::qFail("the Calendar window did not become active", __FILE__, __LINE__);
         }
@@ -162,25 +161,25 @@ tst_TfrmCalendar::Opened tst_TfrmCalendar::open(const std::function<void(TfrmCal
     return opened;
 }
 
-void tst_TfrmCalendar::windowSettings()
+void TestTfrmCalendar::windowSettings()
 {
-    open([&](TfrmCalendar *window) {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Calendar"));
-        QCOMPARE(window->size(), QSize(508, 351));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        const Qt::WindowFlags flags = window->windowFlags();
+    open([&](CalendarWindowDriver &w) {
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Calendar"));
+        QCOMPARE(w.window->size(), QSize(508, 351));
+        QCOMPARE(w.window->minimumSize(), w.window->maximumSize());
+        const Qt::WindowFlags flags = w.window->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(window->font().pixelSize(), 11);
-        QCOMPARE(window->font().families().first(), QStringLiteral("Verdana"));
-        QVERIFY(window->isModal());
+        QCOMPARE(w.window->font().pixelSize(), 11);
+        QCOMPARE(w.window->font().families().first(), QStringLiteral("Verdana"));
+        QVERIFY(w.window->isModal());
 
         // Centred over the owner, both measured by their outer frames.
-        QCOMPARE(window->frameGeometry().topLeft(),
-                 WindowPlacement::centreOver(m_owner->frameGeometry(), window->frameGeometry().size()));
+        QCOMPARE(w.window->frameGeometry().topLeft(),
+                 WindowPlacement::centreOver(m_owner->frameGeometry(), w.window->frameGeometry().size()));
 
         // The calendar's colours: title band, month background (the tooltip colour), white around.
-        MonthCalendar *calendar = window->mcCal;
+        MonthCalendar *calendar = w.mcCal;
         const QImage image = calendar->grab().toImage();
         const QRect title = calendar->titleRect(0);
         const QRect month = calendar->monthRect(0);
@@ -192,7 +191,7 @@ void tst_TfrmCalendar::windowSettings()
     });
 }
 
-void tst_TfrmCalendar::controlsAsLaidOut_data()
+void TestTfrmCalendar::controlsAsLaidOut_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
@@ -209,7 +208,7 @@ void tst_TfrmCalendar::controlsAsLaidOut_data()
     QTest::newRow("Button1") << "Button1" << "QPushButton" << "JvFooter1" << QRect(424, 8, 75, 23) << "Close";
 }
 
-void tst_TfrmCalendar::controlsAsLaidOut()
+void TestTfrmCalendar::controlsAsLaidOut()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
@@ -218,8 +217,7 @@ void tst_TfrmCalendar::controlsAsLaidOut()
     QFETCH(QString, text);
 
     TfrmCalendar window(m_owner.get());
-    auto *control = window.findChild<QWidget *>(name);
-    QVERIFY(control);
+    auto *control = TestInput::child<QWidget>(&window, name);
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
     if (geometry.isEmpty()) { // sized to its text
@@ -234,23 +232,23 @@ void tst_TfrmCalendar::controlsAsLaidOut()
         QCOMPARE(label->text(), text);
 }
 
-void tst_TfrmCalendar::opensOnToday()
+void TestTfrmCalendar::opensOnToday()
 {
     const QDateTime now(QDate(2025, 3, 14), QTime(10, 30, 15, 250));
     m_clock.set({now});
 
-    open([&](TfrmCalendar *window) {
-        QCOMPARE(window->mcCal->selectedDate(), now.date());
-        QVERIFY(window->mcCal->isMonthShown(now.date()));
-        QVERIFY(window->mcCal->today() == valueOf(now));
-        QCOMPARE(window->mcCal->todayText(), QStringLiteral("Today: ") + shortDate(now.date()));
-        QVERIFY(window->tpCal->date() == valueOf(now.date()));
-        QCOMPARE(window->tpCal->text(), shortDate(now.date()));
-        QCOMPARE(QApplication::focusWidget(), window->mcCal);
+    open([&](CalendarWindowDriver &w) {
+        QCOMPARE(w.mcCal->selectedDate(), now.date());
+        QVERIFY(w.mcCal->isMonthShown(now.date()));
+        QVERIFY(w.mcCal->today() == valueOf(now));
+        QCOMPARE(w.mcCal->todayText(), QStringLiteral("Today: ") + shortDate(now.date()));
+        QVERIFY(w.tpCal->date() == valueOf(now.date()));
+        QCOMPARE(w.tpCal->text(), shortDate(now.date()));
+        QCOMPARE(QApplication::focusWidget(), w.mcCal);
     });
 }
 
-void tst_TfrmCalendar::showTodayReadsTheClockTwice_data()
+void TestTfrmCalendar::showTodayReadsTheClockTwice_data()
 {
     QTest::addColumn<bool>("byTodayButton");
 
@@ -258,7 +256,7 @@ void tst_TfrmCalendar::showTodayReadsTheClockTwice_data()
     QTest::newRow("Today button") << true;
 }
 
-void tst_TfrmCalendar::showTodayReadsTheClockTwice()
+void TestTfrmCalendar::showTodayReadsTheClockTwice()
 {
     QFETCH(bool, byTodayButton);
 
@@ -269,19 +267,19 @@ void tst_TfrmCalendar::showTodayReadsTheClockTwice()
     if (!byTodayButton)
         m_clock.set({first, second});
 
-    open([&](TfrmCalendar *window) {
+    open([&](CalendarWindowDriver &w) {
         if (byTodayButton) {
             m_clock.set({first, second});
-            QTest::mouseClick(window->Button4, Qt::LeftButton);
+            QTest::mouseClick(w.Button4, Qt::LeftButton);
         }
         QCOMPARE(m_clock.calls, 2);
-        QCOMPARE(window->mcCal->selectedDate(), first.date());
-        QVERIFY(window->mcCal->today() == valueOf(second));
-        QVERIFY(window->tpCal->date() == valueOf(second.date()));
+        QCOMPARE(w.mcCal->selectedDate(), first.date());
+        QVERIFY(w.mcCal->today() == valueOf(second));
+        QVERIFY(w.tpCal->date() == valueOf(second.date()));
     });
 }
 
-void tst_TfrmCalendar::goToDate_data()
+void TestTfrmCalendar::goToDate_data()
 {
     QTest::addColumn<QDate>("target");
 
@@ -292,27 +290,27 @@ void tst_TfrmCalendar::goToDate_data()
     QTest::newRow("earlier year") << QDate(2019, 1, 9);
 }
 
-void tst_TfrmCalendar::goToDate()
+void TestTfrmCalendar::goToDate()
 {
     QFETCH(QDate, target);
 
-    open([&](TfrmCalendar *window) {
-        const double today = window->mcCal->today();
-        typeDate(window, target);
-        QVERIFY(window->tpCal->date() == valueOf(target));
-        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 14)); // typing alone goes nowhere
+    open([&](CalendarWindowDriver &w) {
+        const double today = w.mcCal->today();
+        typeDate(w, target);
+        QVERIFY(w.tpCal->date() == valueOf(target));
+        QCOMPARE(w.mcCal->selectedDate(), QDate(2025, 3, 14)); // typing alone goes nowhere
 
-        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
 
-        QCOMPARE(window->mcCal->selectedDate(), target);
-        QVERIFY(window->mcCal->isMonthShown(target));
-        QVERIFY(!window->mcCal->dayRect(target).isNull());
-        QVERIFY(window->mcCal->today() == today);
-        QVERIFY(window->tpCal->date() == valueOf(target));
+        QCOMPARE(w.mcCal->selectedDate(), target);
+        QVERIFY(w.mcCal->isMonthShown(target));
+        QVERIFY(!w.mcCal->dayRect(target).isNull());
+        QVERIFY(w.mcCal->today() == today);
+        QVERIFY(w.tpCal->date() == valueOf(target));
     });
 }
 
-void tst_TfrmCalendar::keysInTheDateField_data()
+void TestTfrmCalendar::keysInTheDateField_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
@@ -326,82 +324,82 @@ void tst_TfrmCalendar::keysInTheDateField_data()
     QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
 }
 
-void tst_TfrmCalendar::keysInTheDateField()
+void TestTfrmCalendar::keysInTheDateField()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(bool, goes);
 
     const QDate typed(2025, 8, 21);
-    open([&](TfrmCalendar *window) {
-        const double today = window->mcCal->today();
-        typeDate(window, typed);
-        QCOMPARE(QApplication::focusWidget(), window->tpCal);
+    open([&](CalendarWindowDriver &w) {
+        const double today = w.mcCal->today();
+        typeDate(w, typed);
+        QCOMPARE(QApplication::focusWidget(), w.tpCal);
         const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
 
-        QTest::keyClick(window->tpCal, Qt::Key(key), modifiers);
+        QTest::keyClick(w.tpCal, Qt::Key(key), modifiers);
 
         // Any key but Enter only edits the field; Enter goes to the field's date, which the
         // field still holds afterwards.
-        const QDate inField = DateTimeValue::toDate(window->tpCal->date());
+        const QDate inField = DateTimeValue::toDate(w.tpCal->date());
         if (goes)
             QCOMPARE(inField, typed);
-        QCOMPARE(window->mcCal->selectedDate(), goes ? typed : QDate(2025, 3, 14));
-        QVERIFY(window->mcCal->today() == today);
-        QVERIFY(window->isVisible());
-        QCOMPARE(frmCalendar, window);
+        QCOMPARE(w.mcCal->selectedDate(), goes ? typed : QDate(2025, 3, 14));
+        QVERIFY(w.mcCal->today() == today);
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(frmCalendar, w.window);
     });
 }
 
-void tst_TfrmCalendar::clickDaysThenGoAndToday()
+void TestTfrmCalendar::clickDaysThenGoAndToday()
 {
-    open([&](TfrmCalendar *window) {
-        clickDay(window, QDate(2025, 3, 3));
-        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 3));
-        QVERIFY(window->tpCal->date() == valueOf(QDate(2025, 3, 14))); // the field keeps its date
+    open([&](CalendarWindowDriver &w) {
+        clickDay(w, QDate(2025, 3, 3));
+        QCOMPARE(w.mcCal->selectedDate(), QDate(2025, 3, 3));
+        QVERIFY(w.tpCal->date() == valueOf(QDate(2025, 3, 14))); // the field keeps its date
 
-        QTest::mouseClick(window->Button2, Qt::LeftButton);
-        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 14));
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(w.mcCal->selectedDate(), QDate(2025, 3, 14));
 
-        clickDay(window, QDate(2025, 3, 25));
-        clickDay(window, QDate(2025, 4, 2));
-        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 4, 2));
-        typeDate(window, QDate(2025, 6, 9));
+        clickDay(w, QDate(2025, 3, 25));
+        clickDay(w, QDate(2025, 4, 2));
+        QCOMPARE(w.mcCal->selectedDate(), QDate(2025, 4, 2));
+        typeDate(w, QDate(2025, 6, 9));
 
         const QDateTime later(QDate(2025, 5, 6), QTime(8, 0));
         m_clock.set({later});
-        QTest::mouseClick(window->Button4, Qt::LeftButton);
-        QCOMPARE(window->mcCal->selectedDate(), later.date());
-        QVERIFY(window->mcCal->today() == valueOf(later));
-        QVERIFY(window->tpCal->date() == valueOf(later.date()));
+        QTest::mouseClick(w.Button4, Qt::LeftButton);
+        QCOMPARE(w.mcCal->selectedDate(), later.date());
+        QVERIFY(w.mcCal->today() == valueOf(later));
+        QVERIFY(w.tpCal->date() == valueOf(later.date()));
     });
 }
 
-void tst_TfrmCalendar::todayMarkStaysUntilToday()
+void TestTfrmCalendar::todayMarkStaysUntilToday()
 {
     const QDateTime opening(QDate(2025, 3, 14), QTime(23, 59, 30));
     const QDateTime pastMidnight(QDate(2025, 3, 15), QTime(0, 0, 30));
     m_clock.set({opening});
 
-    open([&](TfrmCalendar *window) {
+    open([&](CalendarWindowDriver &w) {
         m_clock.set({pastMidnight});
-        clickDay(window, QDate(2025, 3, 20));
-        typeDate(window, QDate(2025, 7, 1));
-        QTest::mouseClick(window->Button2, Qt::LeftButton);
-        QTest::keyClick(window->tpCal, Qt::Key_Return);
+        clickDay(w, QDate(2025, 3, 20));
+        typeDate(w, QDate(2025, 7, 1));
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QTest::keyClick(w.tpCal, Qt::Key_Return);
 
-        QVERIFY(window->mcCal->today() == valueOf(opening));
-        QCOMPARE(window->mcCal->todayText(), QStringLiteral("Today: ") + shortDate(opening.date()));
+        QVERIFY(w.mcCal->today() == valueOf(opening));
+        QCOMPARE(w.mcCal->todayText(), QStringLiteral("Today: ") + shortDate(opening.date()));
         QCOMPARE(m_clock.calls, 0);
 
-        QTest::mouseClick(window->Button4, Qt::LeftButton);
-        QVERIFY(window->mcCal->today() == valueOf(pastMidnight));
-        QCOMPARE(window->mcCal->todayText(), QStringLiteral("Today: ") + shortDate(pastMidnight.date()));
-        QCOMPARE(window->mcCal->selectedDate(), pastMidnight.date());
+        QTest::mouseClick(w.Button4, Qt::LeftButton);
+        QVERIFY(w.mcCal->today() == valueOf(pastMidnight));
+        QCOMPARE(w.mcCal->todayText(), QStringLiteral("Today: ") + shortDate(pastMidnight.date()));
+        QCOMPARE(w.mcCal->selectedDate(), pastMidnight.date());
     });
 }
 
-void tst_TfrmCalendar::closing_data()
+void TestTfrmCalendar::closing_data()
 {
     QTest::addColumn<QString>("how");
 
@@ -413,23 +411,23 @@ void tst_TfrmCalendar::closing_data()
     QTest::newRow("Alt+F4 reaching the window") << QStringLiteral("alt+f4");
 }
 
-void tst_TfrmCalendar::closing()
+void TestTfrmCalendar::closing()
 {
     QFETCH(QString, how);
 
-    const Opened opened = open([&](TfrmCalendar *window) {
+    const Opened opened = open([&](CalendarWindowDriver &w) {
         if (how == QLatin1String("button")) {
-            QTest::mouseClick(window->Button1, Qt::LeftButton);
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
         } else if (how == QLatin1String("button key")) {
-            window->Button1->setFocus();
-            QTest::keyClick(window->Button1, Qt::Key_Space);
+            w.Button1->setFocus();
+            QTest::keyClick(w.Button1, Qt::Key_Space);
         } else if (how == QLatin1String("close box")) {
             QCloseEvent request;
-            QCoreApplication::sendEvent(window->windowHandle(), &request);
+            QCoreApplication::sendEvent(w.window->windowHandle(), &request);
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
         }
-        QVERIFY(!window->isVisible());
+        QVERIFY(!w.window->isVisible());
         QVERIFY(!frmCalendar);
     });
 
@@ -441,59 +439,59 @@ void tst_TfrmCalendar::closing()
     QVERIFY(opened.window.isNull());
 }
 
-void tst_TfrmCalendar::reopeningStartsAtToday()
+void TestTfrmCalendar::reopeningStartsAtToday()
 {
-    const Opened first = open([&](TfrmCalendar *window) {
-        typeDate(window, QDate(2025, 9, 30));
-        QTest::mouseClick(window->Button2, Qt::LeftButton);
-        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 9, 30));
-        QTest::mouseClick(window->Button1, Qt::LeftButton);
+    const Opened first = open([&](CalendarWindowDriver &w) {
+        typeDate(w, QDate(2025, 9, 30));
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        QCOMPARE(w.mcCal->selectedDate(), QDate(2025, 9, 30));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.window.isNull());
 
     const QDateTime later(QDate(2025, 3, 17), QTime(7, 45));
     m_clock.set({later});
-    open([&](TfrmCalendar *window) {
-        QCOMPARE(frmCalendar, window);
-        QCOMPARE(window->mcCal->selectedDate(), later.date());
-        QVERIFY(window->mcCal->isMonthShown(later.date()));
-        QVERIFY(window->mcCal->today() == valueOf(later));
-        QVERIFY(window->tpCal->date() == valueOf(later.date()));
+    open([&](CalendarWindowDriver &w) {
+        QCOMPARE(frmCalendar, w.window);
+        QCOMPARE(w.mcCal->selectedDate(), later.date());
+        QVERIFY(w.mcCal->isMonthShown(later.date()));
+        QVERIFY(w.mcCal->today() == valueOf(later));
+        QVERIFY(w.tpCal->date() == valueOf(later.date()));
     });
     QVERIFY(!frmCalendar);
 }
 
-void tst_TfrmCalendar::escapeAndEnterPressNoButton()
+void TestTfrmCalendar::escapeAndEnterPressNoButton()
 {
-    open([&](TfrmCalendar *window) {
-        typeDate(window, QDate(2025, 6, 9));
-        QTest::keyClick(window->tpCal, Qt::Key_Escape);
-        clickDay(window, QDate(2025, 3, 3));
-        QCOMPARE(QApplication::focusWidget(), window->mcCal);
+    open([&](CalendarWindowDriver &w) {
+        typeDate(w, QDate(2025, 6, 9));
+        QTest::keyClick(w.tpCal, Qt::Key_Escape);
+        clickDay(w, QDate(2025, 3, 3));
+        QCOMPARE(QApplication::focusWidget(), w.mcCal);
 
-        QTest::keyClick(window->mcCal, Qt::Key_Escape);
-        QTest::keyClick(window->mcCal, Qt::Key_Return);
+        QTest::keyClick(w.mcCal, Qt::Key_Escape);
+        QTest::keyClick(w.mcCal, Qt::Key_Return);
 
-        QVERIFY(window->isVisible());
-        QCOMPARE(frmCalendar, window);
-        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 3, 3)); // Go was not pressed
-        QCOMPARE(window->mcCal->todayDate(), QDate(2025, 3, 14));
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(frmCalendar, w.window);
+        QCOMPARE(w.mcCal->selectedDate(), QDate(2025, 3, 3)); // Go was not pressed
+        QCOMPARE(w.mcCal->todayDate(), QDate(2025, 3, 14));
 
         // A button that has the focus takes Enter.
         m_clock.set({QDateTime(QDate(2025, 4, 1), QTime(12, 0))});
-        window->Button4->setFocus();
-        QTest::keyClick(window->Button4, Qt::Key_Return);
-        QCOMPARE(window->mcCal->selectedDate(), QDate(2025, 4, 1));
-        QVERIFY(window->isVisible());
+        w.Button4->setFocus();
+        QTest::keyClick(w.Button4, Qt::Key_Return);
+        QCOMPARE(w.mcCal->selectedDate(), QDate(2025, 4, 1));
+        QVERIFY(w.window->isVisible());
     });
 }
 
-void tst_TfrmCalendar::tabOrder()
+void TestTfrmCalendar::tabOrder()
 {
-    open([&](TfrmCalendar *window) {
-        const QList<QWidget *> order = {window->tpCal, window->Button2, window->Button4, window->Button1, window->mcCal};
-        QCOMPARE(QApplication::focusWidget(), window->mcCal);
+    open([&](CalendarWindowDriver &w) {
+        const QList<QWidget *> order = {w.tpCal, w.Button2, w.Button4, w.Button1, w.mcCal};
+        QCOMPARE(QApplication::focusWidget(), w.mcCal);
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -501,7 +499,7 @@ void tst_TfrmCalendar::tabOrder()
     });
 }
 
-void tst_TfrmCalendar::accessKeys_data()
+void TestTfrmCalendar::accessKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QDate>("selected");
@@ -511,24 +509,24 @@ void tst_TfrmCalendar::accessKeys_data()
     QTest::newRow("Alt+T goes to today") << int(Qt::Key_T) << QDate(2025, 4, 1);
 }
 
-void tst_TfrmCalendar::accessKeys()
+void TestTfrmCalendar::accessKeys()
 {
     QFETCH(int, key);
     QFETCH(QDate, selected);
 
-    open([&](TfrmCalendar *window) {
-        typeDate(window, QDate(2025, 6, 9));
-        clickDay(window, QDate(2025, 3, 3));
+    open([&](CalendarWindowDriver &w) {
+        typeDate(w, QDate(2025, 6, 9));
+        clickDay(w, QDate(2025, 3, 3));
         m_clock.set({QDateTime(QDate(2025, 4, 1), QTime(12, 0))});
 
-        QTest::keyClick(window->mcCal, Qt::Key(key), Qt::AltModifier);
+        QTest::keyClick(w.mcCal, Qt::Key(key), Qt::AltModifier);
 
         // An access key presses its button visibly, so the click follows a moment later.
-        QTRY_COMPARE(window->mcCal->selectedDate(), selected);
+        QTRY_COMPARE(w.mcCal->selectedDate(), selected);
     });
 }
 
-void tst_TfrmCalendar::firstDayOfWeekFollowsTheLocale_data()
+void TestTfrmCalendar::firstDayOfWeekFollowsTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("firstDay");
@@ -537,14 +535,14 @@ void tst_TfrmCalendar::firstDayOfWeekFollowsTheLocale_data()
     QTest::newRow("en_US") << QStringLiteral("en_US") << int(Qt::Sunday);
 }
 
-void tst_TfrmCalendar::firstDayOfWeekFollowsTheLocale()
+void TestTfrmCalendar::firstDayOfWeekFollowsTheLocale()
 {
     QFETCH(QString, locale);
     QFETCH(int, firstDay);
 
     QLocale::setDefault(QLocale(locale));
-    open([&](TfrmCalendar *window) {
-        MonthCalendar *calendar = window->mcCal;
+    open([&](CalendarWindowDriver &w) {
+        MonthCalendar *calendar = w.mcCal;
         QCOMPARE(int(calendar->firstDayOfWeek()), firstDay);
         // Of the seven days from 10 Mar 2025 on, the one drawn leftmost starts the week.
         QDate leftmost(2025, 3, 10);
@@ -554,9 +552,9 @@ void tst_TfrmCalendar::firstDayOfWeekFollowsTheLocale()
                 leftmost = day;
         }
         QCOMPARE(leftmost.dayOfWeek(), firstDay);
-        QCOMPARE(window->tpCal->text(), QLocale(locale).toString(QDate(2025, 3, 14), QLocale::ShortFormat));
+        QCOMPARE(w.tpCal->text(), QLocale(locale).toString(QDate(2025, 3, 14), QLocale::ShortFormat));
     });
 }
 
-QTEST_MAIN(tst_TfrmCalendar)
+QTEST_MAIN(TestTfrmCalendar)
 #include "tst_tfrmcalendar.moc"

@@ -53,7 +53,7 @@ static double valueOf(QDate date, QTime time = QTime(0, 0))
     return DateTimeValue::fromDateTime(QDateTime(date, time));
 }
 
-class tst_DatePicker : public QObject
+class TestDatePicker : public QObject
 {
     Q_OBJECT
 private slots:
@@ -78,17 +78,17 @@ private:
     QLocale m_systemLocale;
 };
 
-void tst_DatePicker::initTestCase()
+void TestDatePicker::initTestCase()
 {
     m_systemLocale = QLocale();
 }
 
-void tst_DatePicker::cleanup()
+void TestDatePicker::cleanup()
 {
     QLocale::setDefault(m_systemLocale);
 }
 
-void tst_DatePicker::showsTheShortDateFormat_data()
+void TestDatePicker::showsTheShortDateFormat_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDate>("date");
@@ -98,7 +98,7 @@ void tst_DatePicker::showsTheShortDateFormat_data()
     QTest::newRow("en_GB") << QStringLiteral("en_GB") << QDate(2025, 11, 28);
 }
 
-void tst_DatePicker::showsTheShortDateFormat()
+void TestDatePicker::showsTheShortDateFormat()
 {
     QFETCH(QString, locale);
     QFETCH(QDate, date);
@@ -111,7 +111,7 @@ void tst_DatePicker::showsTheShortDateFormat()
     QCOMPARE(picker.date(), DateTimeValue::fromDate(date));
 }
 
-void tst_DatePicker::nullDateShowsNone_data()
+void TestDatePicker::nullDateShowsNone_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("none");
@@ -122,7 +122,7 @@ void tst_DatePicker::nullDateShowsNone_data()
     QTest::newRow("today's date") << 46007.0 << false;
 }
 
-void tst_DatePicker::nullDateShowsNone()
+void TestDatePicker::nullDateShowsNone()
 {
     QFETCH(double, value);
     QFETCH(bool, none);
@@ -135,7 +135,7 @@ void tst_DatePicker::nullDateShowsNone()
     QCOMPARE(picker.date(), DateTimeValue::dayPart(value));
 }
 
-void tst_DatePicker::setDateKeepsTheTimeOfDay()
+void TestDatePicker::setDateKeepsTheTimeOfDay()
 {
     DatePicker picker;
     picker.setValue(100.75);
@@ -146,7 +146,7 @@ void tst_DatePicker::setDateKeepsTheTimeOfDay()
     QCOMPARE(picker.value(), 46007.75);
 }
 
-void tst_DatePicker::typingEditsTheSectionsInPlace_data()
+void TestDatePicker::typingEditsTheSectionsInPlace_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDate>("typed");
@@ -160,7 +160,7 @@ void tst_DatePicker::typingEditsTheSectionsInPlace_data()
     QTest::newRow("C, month name and spaces") << QStringLiteral("C") << QDate(2026, 8, 21);
 }
 
-void tst_DatePicker::typingEditsTheSectionsInPlace()
+void TestDatePicker::typingEditsTheSectionsInPlace()
 {
     QFETCH(QString, locale);
     QFETCH(QDate, typed);
@@ -179,7 +179,7 @@ void tst_DatePicker::typingEditsTheSectionsInPlace()
     QCOMPARE(w.picker->value(), valueOf(typed, QTime(18, 0)));
 }
 
-void tst_DatePicker::arrowKeysStepASectionAndKeepTheTime()
+void TestDatePicker::arrowKeysStepASectionAndKeepTheTime()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE"))); // the day comes first
     PickerWindow w;
@@ -197,7 +197,7 @@ void tst_DatePicker::arrowKeysStepASectionAndKeepTheTime()
     QCOMPARE(w.picker->value(), valueOf(QDate(2025, 5, 17), QTime(6, 0)));
 }
 
-void tst_DatePicker::freeTextIsNotParsed()
+void TestDatePicker::freeTextIsNotParsed()
 {
     PickerWindow w;
     w.picker->setDate(valueOf(QDate(2025, 3, 14)));
@@ -211,7 +211,7 @@ void tst_DatePicker::freeTextIsNotParsed()
     QCOMPARE(w.picker->text(), QLocale().toString(QDate(2025, 3, 14), QLocale::ShortFormat));
 }
 
-void tst_DatePicker::everyKeyIsReported_data()
+void TestDatePicker::everyKeyIsReported_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
@@ -225,7 +225,7 @@ void tst_DatePicker::everyKeyIsReported_data()
     QTest::newRow("Escape") << int(Qt::Key_Escape) << QString();
 }
 
-void tst_DatePicker::everyKeyIsReported()
+void TestDatePicker::everyKeyIsReported()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -243,7 +243,7 @@ void tst_DatePicker::everyKeyIsReported()
     QCOMPARE(keys.first().first().toInt(), key);
 }
 
-void tst_DatePicker::tabLeavesTheField()
+void TestDatePicker::tabLeavesTheField()
 {
     PickerWindow w;
     QVERIFY(w.show());
@@ -254,7 +254,7 @@ void tst_DatePicker::tabLeavesTheField()
     QCOMPARE(QApplication::focusWidget(), w.after);
 }
 
-void tst_DatePicker::dropDownCalendarOpensUnderTheLeftEdge()
+void TestDatePicker::dropDownCalendarOpensUnderTheLeftEdge()
 {
     PickerWindow w;
     w.picker->setValue(valueOf(QDate(2025, 3, 14), QTime(9, 30)));
@@ -285,5 +285,5 @@ void tst_DatePicker::dropDownCalendarOpensUnderTheLeftEdge()
     QCOMPARE(w.picker->value(), valueOf(QDate(2025, 3, 15), QTime(9, 30)));
 }
 
-QTEST_MAIN(tst_DatePicker)
+QTEST_MAIN(TestDatePicker)
 #include "tst_datepicker.moc"

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <memory>
 
-class tst_LinkLabel : public QObject
+class TestLinkLabel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -34,7 +34,7 @@ private:
 
 static const char testScheme[] = "hourwise-test";
 
-void tst_LinkLabel::init()
+void TestLinkLabel::init()
 {
     m_host = std::make_unique<QWidget>();
     m_host->setFont(Fonts::verdana(11));
@@ -53,21 +53,21 @@ void tst_LinkLabel::init()
     QDesktopServices::setUrlHandler(QString::fromLatin1(testScheme), &m_catcher, "open");
 }
 
-void tst_LinkLabel::cleanup()
+void TestLinkLabel::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QString::fromLatin1(testScheme));
     m_host.reset();
     m_link = nullptr;
 }
 
-void tst_LinkLabel::hotTrackingFollowsTheMouse_data()
+void TestLinkLabel::hotTrackingFollowsTheMouse_data()
 {
     QTest::addColumn<bool>("ownHotFont");
     QTest::newRow("default hot-track font") << false;
     QTest::newRow("hot-track font of its own") << true;
 }
 
-void tst_LinkLabel::hotTrackingFollowsTheMouse()
+void TestLinkLabel::hotTrackingFollowsTheMouse()
 {
     QFETCH(bool, ownHotFont);
     QFont expectedHot = Fonts::verdana(11);
@@ -107,7 +107,7 @@ void tst_LinkLabel::hotTrackingFollowsTheMouse()
     QCOMPARE(m_link->font(), normal);
 }
 
-void tst_LinkLabel::repeatedEnterOrLeaveKeepsTheNormalFont()
+void TestLinkLabel::repeatedEnterOrLeaveKeepsTheNormalFont()
 {
     const QFont normal = m_link->font();
     const QPointF at(m_link->rect().center());
@@ -132,7 +132,7 @@ void tst_LinkLabel::repeatedEnterOrLeaveKeepsTheNormalFont()
     QVERIFY(!m_link->font().underline());
 }
 
-void tst_LinkLabel::drawsBlueTextOnItsParentsBackground()
+void TestLinkLabel::drawsBlueTextOnItsParentsBackground()
 {
     const QColor background = m_host->palette().color(QPalette::Window);
     const QImage image = m_host->grab(m_link->geometry()).toImage();
@@ -159,7 +159,7 @@ void tst_LinkLabel::drawsBlueTextOnItsParentsBackground()
     QCOMPARE(other, 0);
 }
 
-void tst_LinkLabel::clickOpensItsOwnUrl_data()
+void TestLinkLabel::clickOpensItsOwnUrl_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("releaseOnLink");
@@ -171,7 +171,7 @@ void tst_LinkLabel::clickOpensItsOwnUrl_data()
     QTest::newRow("press on the link, release off it") << Qt::LeftButton << false << 0;
 }
 
-void tst_LinkLabel::clickOpensItsOwnUrl()
+void TestLinkLabel::clickOpensItsOwnUrl()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, releaseOnLink);
@@ -198,7 +198,7 @@ void tst_LinkLabel::clickOpensItsOwnUrl()
     QVERIFY(m_link->isVisible());
 }
 
-void tst_LinkLabel::failedOpenReportsNothing()
+void TestLinkLabel::failedOpenReportsNothing()
 {
     m_link->setUrl(QStringLiteral("hourwise-nowhere:nothing-handles-this"));
     const QString textBefore = m_link->text();
@@ -219,5 +219,5 @@ void tst_LinkLabel::failedOpenReportsNothing()
     QCOMPARE(m_link->text(), textBefore);
 }
 
-QTEST_MAIN(tst_LinkLabel)
+QTEST_MAIN(TestLinkLabel)
 #include "tst_linklabel.moc"

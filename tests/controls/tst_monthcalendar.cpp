@@ -37,7 +37,7 @@ static QSet<QRgb> inkIn(const QImage &image, const QRect &cell, QColor backgroun
     return ink;
 }
 
-class tst_MonthCalendar : public QObject
+class TestMonthCalendar : public QObject
 {
     Q_OBJECT
 private slots:
@@ -66,17 +66,17 @@ private:
     QLocale m_systemLocale;
 };
 
-void tst_MonthCalendar::initTestCase()
+void TestMonthCalendar::initTestCase()
 {
     m_systemLocale = QLocale();
 }
 
-void tst_MonthCalendar::cleanup()
+void TestMonthCalendar::cleanup()
 {
     QLocale::setDefault(m_systemLocale);
 }
 
-void tst_MonthCalendar::wholeMonthsFillTheArea()
+void TestMonthCalendar::wholeMonthsFillTheArea()
 {
     const auto calendar = makeCalendar(QDate(2025, 12, 16));
     const QRect inside = calendar->contentsRect();
@@ -104,7 +104,7 @@ void tst_MonthCalendar::wholeMonthsFillTheArea()
     QCOMPARE(calendar->shownMonthCount(), 1);
 }
 
-void tst_MonthCalendar::dateFirstSelectsAndBringsIntoView_data()
+void TestMonthCalendar::dateFirstSelectsAndBringsIntoView_data()
 {
     QTest::addColumn<QDate>("target");
     QTest::addColumn<bool>("viewMoves");
@@ -117,7 +117,7 @@ void tst_MonthCalendar::dateFirstSelectsAndBringsIntoView_data()
     QTest::newRow("far ahead") << QDate(2031, 2, 28) << true;
 }
 
-void tst_MonthCalendar::dateFirstSelectsAndBringsIntoView()
+void TestMonthCalendar::dateFirstSelectsAndBringsIntoView()
 {
     QFETCH(QDate, target);
     QFETCH(bool, viewMoves);
@@ -135,7 +135,7 @@ void tst_MonthCalendar::dateFirstSelectsAndBringsIntoView()
     QCOMPARE(userSelections.count(), 0);
 }
 
-void tst_MonthCalendar::dateFirstReadsTheWholeDay()
+void TestMonthCalendar::dateFirstReadsTheWholeDay()
 {
     MonthCalendar calendar;
     calendar.setDateFirst(46007.75);
@@ -143,7 +143,7 @@ void tst_MonthCalendar::dateFirstReadsTheWholeDay()
     QCOMPARE(calendar.selectedDate(), QDate(2025, 12, 16));
 }
 
-void tst_MonthCalendar::todayReadsBackAndNamesTheDay()
+void TestMonthCalendar::todayReadsBackAndNamesTheDay()
 {
     const auto calendar = makeCalendar(QDate(2025, 12, 16));
     const double value = DateTimeValue::fromDateTime(QDateTime(QDate(2026, 1, 7), QTime(13, 14, 15, 16)));
@@ -157,7 +157,7 @@ void tst_MonthCalendar::todayReadsBackAndNamesTheDay()
     QCOMPARE(calendar->selectedDate(), QDate(2025, 12, 16));
 }
 
-void tst_MonthCalendar::clickingDays_data()
+void TestMonthCalendar::clickingDays_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("monthsScrolled");
@@ -168,7 +168,7 @@ void tst_MonthCalendar::clickingDays_data()
     QTest::newRow("day of the month after, trailing the last") << QStringLiteral("trailing") << 1;
 }
 
-void tst_MonthCalendar::clickingDays()
+void TestMonthCalendar::clickingDays()
 {
     QFETCH(QString, where);
     QFETCH(int, monthsScrolled);
@@ -198,7 +198,7 @@ void tst_MonthCalendar::clickingDays()
     QCOMPARE(userSelections.count(), 1);
 }
 
-void tst_MonthCalendar::clickingBetweenMonthsSelectsNothing()
+void TestMonthCalendar::clickingBetweenMonthsSelectsNothing()
 {
     const auto calendar = makeCalendar(QDate(2025, 12, 16));
     if (calendar->shownMonthCount() < 2)
@@ -221,7 +221,7 @@ void tst_MonthCalendar::clickingBetweenMonthsSelectsNothing()
     QCOMPARE(userSelections.count(), 0);
 }
 
-void tst_MonthCalendar::clickingTheTodayLineSelectsToday()
+void TestMonthCalendar::clickingTheTodayLineSelectsToday()
 {
     const auto calendar = makeCalendar(QDate(2025, 12, 16));
     calendar->setToday(DateTimeValue::fromDate(QDate(2027, 4, 9)));
@@ -234,7 +234,7 @@ void tst_MonthCalendar::clickingTheTodayLineSelectsToday()
     QVERIFY(calendar->isMonthShown(QDate(2027, 4, 9)));
 }
 
-void tst_MonthCalendar::scrollArrowsMoveOneMonth_data()
+void TestMonthCalendar::scrollArrowsMoveOneMonth_data()
 {
     QTest::addColumn<bool>("previous");
     QTest::addColumn<QDate>("firstMonth");
@@ -243,7 +243,7 @@ void tst_MonthCalendar::scrollArrowsMoveOneMonth_data()
     QTest::newRow("next") << false << QDate(2026, 1, 1);
 }
 
-void tst_MonthCalendar::scrollArrowsMoveOneMonth()
+void TestMonthCalendar::scrollArrowsMoveOneMonth()
 {
     QFETCH(bool, previous);
     QFETCH(QDate, firstMonth);
@@ -259,7 +259,7 @@ void tst_MonthCalendar::scrollArrowsMoveOneMonth()
     QCOMPARE(calendar->selectedDate(), QDate(2025, 12, 16));
 }
 
-void tst_MonthCalendar::keysMoveTheSelection_data()
+void TestMonthCalendar::keysMoveTheSelection_data()
 {
     QTest::addColumn<QDate>("start");
     QTest::addColumn<int>("key");
@@ -278,7 +278,7 @@ void tst_MonthCalendar::keysMoveTheSelection_data()
     QTest::newRow("End") << mid << int(Qt::Key_End) << 0 << QDate(2025, 12, 31);
 }
 
-void tst_MonthCalendar::keysMoveTheSelection()
+void TestMonthCalendar::keysMoveTheSelection()
 {
     QFETCH(QDate, start);
     QFETCH(int, key);
@@ -292,7 +292,7 @@ void tst_MonthCalendar::keysMoveTheSelection()
     QVERIFY(calendar->isMonthShown(expected));
 }
 
-void tst_MonthCalendar::weekStartsOnTheLocalesDay_data()
+void TestMonthCalendar::weekStartsOnTheLocalesDay_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("firstDay");
@@ -301,7 +301,7 @@ void tst_MonthCalendar::weekStartsOnTheLocalesDay_data()
     QTest::newRow("en_US") << QStringLiteral("en_US") << int(Qt::Sunday);
 }
 
-void tst_MonthCalendar::weekStartsOnTheLocalesDay()
+void TestMonthCalendar::weekStartsOnTheLocalesDay()
 {
     QFETCH(QString, locale);
     QFETCH(int, firstDay);
@@ -322,7 +322,7 @@ void tst_MonthCalendar::weekStartsOnTheLocalesDay()
     }
 }
 
-void tst_MonthCalendar::weekNumbersTakeAColumn()
+void TestMonthCalendar::weekNumbersTakeAColumn()
 {
     const auto calendar = makeCalendar(QDate(2025, 12, 16));
     const QDate day(2025, 12, 16);
@@ -337,7 +337,7 @@ void tst_MonthCalendar::weekNumbersTakeAColumn()
     QCOMPARE(monthWithNumbers - calendar->monthRect(0).width(), dayWidth);
 }
 
-void tst_MonthCalendar::coloursAreDrawn()
+void TestMonthCalendar::coloursAreDrawn()
 {
     const auto calendar = makeCalendar(QDate(2025, 12, 16));
     calendar->resize(700, 420); // room to spare around the months
@@ -370,5 +370,5 @@ void tst_MonthCalendar::coloursAreDrawn()
     QVERIFY(!trailing.contains(colors.text.rgb()));
 }
 
-QTEST_MAIN(tst_MonthCalendar)
+QTEST_MAIN(TestMonthCalendar)
 #include "tst_monthcalendar.moc"

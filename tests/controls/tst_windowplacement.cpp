@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class tst_WindowPlacement : public QObject
+class TestWindowPlacement : public QObject
 {
     Q_OBJECT
 private slots:
@@ -12,7 +12,7 @@ private slots:
     void centreOver();
 };
 
-void tst_WindowPlacement::centreOnDesktop_data()
+void TestWindowPlacement::centreOnDesktop_data()
 {
     QTest::addColumn<QRect>("desktop");
     QTest::addColumn<QSize>("frame");
@@ -32,7 +32,7 @@ void tst_WindowPlacement::centreOnDesktop_data()
                                               << QPoint(0, -768 + 484);
 }
 
-void tst_WindowPlacement::centreOnDesktop()
+void TestWindowPlacement::centreOnDesktop()
 {
     QFETCH(QRect, desktop);
     QFETCH(QSize, frame);
@@ -40,7 +40,7 @@ void tst_WindowPlacement::centreOnDesktop()
     QCOMPARE(WindowPlacement::centreOnDesktop(desktop, frame), expected);
 }
 
-void tst_WindowPlacement::centreOver_data()
+void TestWindowPlacement::centreOver_data()
 {
     QTest::addColumn<QRect>("ownerFrame");
     QTest::addColumn<QSize>("windowFrame");
@@ -59,7 +59,7 @@ void tst_WindowPlacement::centreOver_data()
     QTest::newRow("owner off the top edge") << QRect(40, -400, 492, 442) << QSize(510, 376) << QPoint(31, 0);
 }
 
-void tst_WindowPlacement::centreOver()
+void TestWindowPlacement::centreOver()
 {
     QFETCH(QRect, ownerFrame);
     QFETCH(QSize, windowFrame);
@@ -68,5 +68,5 @@ void tst_WindowPlacement::centreOver()
     QCOMPARE(WindowPlacement::centreOver(ownerFrame, windowFrame), expected);
 }
 
-QTEST_MAIN(tst_WindowPlacement)
+QTEST_MAIN(TestWindowPlacement)
 #include "tst_windowplacement.moc"

@@ -6,7 +6,7 @@
 // Key sequences are written as text: digits and "." as on the keypad, + - * / = %, "@" square
 // root, "r" 1/x, "n" change sign, "B" backspace, "E" clear entry, "C" clear, and the memory keys
 // "L" MC, "R" MR, "M" MS, "P" M+. Blanks are ignored.
-class tst_CalculatorEngine : public QObject
+class TestCalculatorEngine : public QObject
 {
     Q_OBJECT
 
@@ -341,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_CalculatorEngine)
+QTEST_APPLESS_MAIN(TestCalculatorEngine)
 #include "tst_calculatorengine.moc"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-class tst_DateTimeValue : public QObject
+class TestDateTimeValue : public QObject
 {
     Q_OBJECT
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void notANumberHasNoDate();
 };
 
-void tst_DateTimeValue::conversions_data()
+void TestDateTimeValue::conversions_data()
 {
     QTest::addColumn<QDateTime>("dateTime");
     QTest::addColumn<double>("value");
@@ -33,7 +33,7 @@ void tst_DateTimeValue::conversions_data()
     QTest::newRow("a year before") << QDateTime(QDate(1898, 12, 30), QTime(18, 0)) << -365.75;
 }
 
-void tst_DateTimeValue::conversions()
+void TestDateTimeValue::conversions()
 {
     QFETCH(QDateTime, dateTime);
     QFETCH(double, value);
@@ -44,7 +44,7 @@ void tst_DateTimeValue::conversions()
     QCOMPARE(DateTimeValue::fromDate(dateTime.date()), std::trunc(value));
 }
 
-void tst_DateTimeValue::dayAndTimeParts_data()
+void TestDateTimeValue::dayAndTimeParts_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("day");
@@ -56,7 +56,7 @@ void tst_DateTimeValue::dayAndTimeParts_data()
     QTest::newRow("null date at noon") << 0.5 << 0.0 << 0.5;
 }
 
-void tst_DateTimeValue::dayAndTimeParts()
+void TestDateTimeValue::dayAndTimeParts()
 {
     QFETCH(double, value);
     QFETCH(double, day);
@@ -67,11 +67,11 @@ void tst_DateTimeValue::dayAndTimeParts()
     QCOMPARE(DateTimeValue::combine(day, time), value);
 }
 
-void tst_DateTimeValue::notANumberHasNoDate()
+void TestDateTimeValue::notANumberHasNoDate()
 {
     QVERIFY(!DateTimeValue::toDate(std::numeric_limits<double>::quiet_NaN()).isValid());
     QVERIFY(!DateTimeValue::toDateTime(std::numeric_limits<double>::infinity()).isValid());
 }
 
-QTEST_APPLESS_MAIN(tst_DateTimeValue)
+QTEST_APPLESS_MAIN(TestDateTimeValue)
 #include "tst_datetimevalue.moc"

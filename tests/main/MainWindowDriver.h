@@ -1,10 +1,13 @@
 #pragma once
 
 // Drives the real main window as a user does: focus moves by Tab-like focus changes, text is
-// typed key by key, pickers are stepped with the arrow keys in their hour section.
+// typed key by key, pickers are stepped with the arrow keys in their hour section. The controls
+// are found once by their objectName, as a user knows them by what they show.
+#include "Calculator.h"
 #include "CheckBox.h"
 #include "CurrencyEdit.h"
 #include "FloatEdit.h"
+#include "Footer.h"
 #include "ModalDialogWatcher.h"
 #include "SpinEdit.h"
 #include "TestInput.h"
@@ -12,19 +15,28 @@
 #include "TimePicker.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 class MainWindowDriver
 {
 public:
-    MainWindowDriver()
+    enum class Start {
+        Active, // shown and active, with the focus in its first field
+        Built,  // built only: not shown, so the show handler has not run
+    };
+
+    explicit MainWindowDriver(Start start = Start::Active)
         : window(std::make_unique<TfrmMain>())
     {
         frmMain = window.get();
-        window->show();
-        activate();
+        if (start == Start::Active) {
+            window->show();
+            activate();
+        }
     }
 
     ~MainWindowDriver()
@@ -85,8 +97,51 @@ public:
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
     }
 
+    // Any control of the window by its objectName.
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        return TestInput::child<T>(window.get(), name);
+    }
+
     // Hours of the day a picker shows, as "HH:mm".
     static QString shown(const TimePicker *picker) { return picker->time().toString(QStringLiteral("HH:mm")); }
 
-    std::unique_ptr<TfrmMain> window;
+    const std::unique_ptr<TfrmMain> window;
+
+    // The controls the tests work with, by their objectNames.
+    TimePicker *const tpFrom = control<TimePicker>("tpFrom");
+    TimePicker *const tpTo = control<TimePicker>("tpTo");
+    SpinEdit *const spMain = control<SpinEdit>("spMain");
+    CheckBox *const cbMain = control<CheckBox>("cbMain");
+    TimePicker *const tpOverFrom = control<TimePicker>("tpOverFrom");
+    TimePicker *const tpOverTo = control<TimePicker>("tpOverTo");
+    SpinEdit *const spOverMain = control<SpinEdit>("spOverMain");
+    CurrencyEdit *const edSalRate = control<CurrencyEdit>("edSalRate");
+    CurrencyEdit *const edOverRate = control<CurrencyEdit>("edOverRate");
+    FloatEdit *const edTaxRate = control<FloatEdit>("edTaxRate");
+    SpinEdit *const spWork = control<SpinEdit>("spWork");
+    FloatEdit *const edTaxRateWork = control<FloatEdit>("edTaxRateWork");
+    QPushButton *const btnReset = control<QPushButton>("btnReset");
+
+    CurrencyEdit *const edGross = control<CurrencyEdit>("edGross");
+    CurrencyEdit *const edTaxDeduct = control<CurrencyEdit>("edTaxDeduct");
+    CurrencyEdit *const edNet = control<CurrencyEdit>("edNet");
+    CurrencyEdit *const edGrossWork = control<CurrencyEdit>("edGrossWork");
+    CurrencyEdit *const edTaxDeductWork = control<CurrencyEdit>("edTaxDeductWork");
+    CurrencyEdit *const edNetWork = control<CurrencyEdit>("edNetWork");
+
+    QLabel *const lblOverTo = control<QLabel>("lblOverTo");
+    QLabel *const lblOverEqual = control<QLabel>("lblOverEqual");
+    QLabel *const lblOverHours = control<QLabel>("lblOverHours");
+    QLabel *const lblOverTimeRate = control<QLabel>("lblOverTimeRate");
+    QLabel *const lblOverperhour = control<QLabel>("lblOverperhour");
+
+    Footer *const JvFooter1 = control<Footer>("JvFooter1");
+    QPushButton *const Button2 = control<QPushButton>("Button2");
+    QPushButton *const Button4 = control<QPushButton>("Button4");
+    QPushButton *const Button5 = control<QPushButton>("Button5");
+    QPushButton *const Button6 = control<QPushButton>("Button6");
+
+    Calculator *const calcMain = control<Calculator>("calcMain");
 };

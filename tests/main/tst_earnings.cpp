@@ -4,16 +4,16 @@
 
 namespace {
 
-QList<qint64> values(const TfrmMain &w)
+QList<qint64> values(const MainWindowDriver &d)
 {
-    return {w.edGross->value(), w.edTaxDeduct->value(), w.edNet->value(),
-            w.edGrossWork->value(), w.edTaxDeductWork->value(), w.edNetWork->value()};
+    return {d.edGross->value(), d.edTaxDeduct->value(), d.edNet->value(),
+            d.edGrossWork->value(), d.edTaxDeductWork->value(), d.edNetWork->value()};
 }
 
-QStringList texts(const TfrmMain &w)
+QStringList texts(const MainWindowDriver &d)
 {
-    return {w.edGross->text(), w.edTaxDeduct->text(), w.edNet->text(),
-            w.edGrossWork->text(), w.edTaxDeductWork->text(), w.edNetWork->text()};
+    return {d.edGross->text(), d.edTaxDeduct->text(), d.edNet->text(),
+            d.edGrossWork->text(), d.edTaxDeductWork->text(), d.edNetWork->text()};
 }
 
 } // namespace
@@ -91,23 +91,22 @@ void TestEarnings::figures()
     QLocale::setDefault(QLocale(locale));
 
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.spMain, input[0]);
+    d.type(d.spMain, input[0]);
     if (!input[1].isEmpty()) {
-        d.click(w.cbMain);
-        QVERIFY(w.cbMain->isChecked());
-        d.type(w.spOverMain, input[1]);
+        d.click(d.cbMain);
+        QVERIFY(d.cbMain->isChecked());
+        d.type(d.spOverMain, input[1]);
     }
-    d.type(w.edSalRate, input[2]);
+    d.type(d.edSalRate, input[2]);
     if (!input[1].isEmpty())
-        d.type(w.edOverRate, input[3]);
-    d.type(w.edTaxRate, input[4]);
-    d.type(w.spWork, input[5]);
-    d.type(w.edTaxRateWork, input[6]);
+        d.type(d.edOverRate, input[3]);
+    d.type(d.edTaxRate, input[4]);
+    d.type(d.spWork, input[5]);
+    d.type(d.edTaxRateWork, input[6]);
     d.tab(); // leaving the last field runs the tail; every figure is in place by now
 
-    QCOMPARE(values(w), expected);
-    QCOMPARE(texts(w), shown);
+    QCOMPARE(values(d), expected);
+    QCOMPARE(texts(d), shown);
 }
 
 void TestEarnings::taxRates_data()
@@ -133,108 +132,102 @@ void TestEarnings::taxRates()
     QFETCH(qint64, deduction);
 
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("12.35"));
-    d.type(w.edTaxRate, tax);
-    QTest::keyClick(w.edTaxRate, Qt::Key_Return);
-    d.type(w.edTaxRateWork, tax);
-    QTest::keyClick(w.edTaxRateWork, Qt::Key_Return);
+    d.type(d.edSalRate, QStringLiteral("12.35"));
+    d.type(d.edTaxRate, tax);
+    QTest::keyClick(d.edTaxRate, Qt::Key_Return);
+    d.type(d.edTaxRateWork, tax);
+    QTest::keyClick(d.edTaxRateWork, Qt::Key_Return);
 
-    QCOMPARE(w.edGross->value(), qint64(988000));
-    QCOMPARE(w.edNet->value(), net);
-    QCOMPARE(w.edTaxDeduct->value(), deduction);
-    QCOMPARE(w.edGrossWork->value(), qint64(5 * 988000));
-    QCOMPARE(w.edNetWork->value(), 5 * net);
-    QCOMPARE(w.edTaxDeductWork->value(), 5 * deduction);
+    QCOMPARE(d.edGross->value(), qint64(988000));
+    QCOMPARE(d.edNet->value(), net);
+    QCOMPARE(d.edTaxDeduct->value(), deduction);
+    QCOMPARE(d.edGrossWork->value(), qint64(5 * 988000));
+    QCOMPARE(d.edNetWork->value(), 5 * net);
+    QCOMPARE(d.edTaxDeductWork->value(), 5 * deduction);
 }
 
 void TestEarnings::uncheckedOvertimeIsIgnored()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.click(w.cbMain);
-    d.type(w.spOverMain, QStringLiteral("3"));
-    d.type(w.edOverRate, QStringLiteral("20"));
-    d.type(w.edSalRate, QStringLiteral("10"));
+    d.click(d.cbMain);
+    d.type(d.spOverMain, QStringLiteral("3"));
+    d.type(d.edOverRate, QStringLiteral("20"));
+    d.type(d.edSalRate, QStringLiteral("10"));
     d.tab();
-    QCOMPARE(w.edGross->value(), qint64(1400000)); // 8 x 10 + 3 x 20
+    QCOMPARE(d.edGross->value(), qint64(1400000)); // 8 x 10 + 3 x 20
 
-    d.click(w.cbMain); // off again: the click recomputes without the overtime
-    QVERIFY(!w.cbMain->isChecked());
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("3")); // kept as it was
-    QCOMPARE(w.edGross->value(), qint64(800000));
-    QCOMPARE(double(w.earnings().values().DayOverPay), 0.0);
+    d.click(d.cbMain); // off again: the click recomputes without the overtime
+    QVERIFY(!d.cbMain->isChecked());
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("3")); // kept as it was
+    QCOMPARE(d.edGross->value(), qint64(800000));
+    QCOMPARE(double(d.window->earnings().values().DayOverPay), 0.0);
 }
 
 void TestEarnings::workingDaysFieldRecomputesOnlyItsFigures()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
-    d.type(w.edTaxRate, QStringLiteral("10"));
-    d.enter(w.edTaxRate);
-    QCOMPARE(w.edNet->value(), qint64(720000));
-    d.focus(w.spWork);
+    d.type(d.edSalRate, QStringLiteral("10"));
+    d.type(d.edTaxRate, QStringLiteral("10"));
+    d.enter(d.edTaxRate);
+    QCOMPARE(d.edNet->value(), qint64(720000));
+    d.focus(d.spWork);
 
     // Changed behind the window's back: only a handler that runs CalcGross or CalcTax would
     // pick these up.
-    w.edTaxRate->setValue(50);
-    w.spMain->setValue(4);
-    d.type(w.spWork, QStringLiteral("10"));
+    d.edTaxRate->setValue(50);
+    d.spMain->setValue(4);
+    d.type(d.spWork, QStringLiteral("10"));
     d.tab();
-    QCOMPARE(w.edGrossWork->value(), qint64(8000000)); // ten days of the stored one-day gross
-    QCOMPARE(w.edGross->value(), qint64(800000));
-    QCOMPARE(w.edNet->value(), qint64(720000));
+    QCOMPARE(d.edGrossWork->value(), qint64(8000000)); // ten days of the stored one-day gross
+    QCOMPARE(d.edGross->value(), qint64(800000));
+    QCOMPARE(d.edNet->value(), qint64(720000));
 }
 
 void TestEarnings::enterInATaxRateRunsTheWholeChain()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
-    d.type(w.edTaxRate, QStringLiteral("0"));
-    w.spMain->setValue(4); // no event: the next CalcGross reads it afresh
-    d.enter(w.edTaxRate);
-    QCOMPARE(w.edGross->value(), qint64(400000));
-    QCOMPARE(w.edGrossWork->value(), qint64(2000000));
+    d.type(d.edSalRate, QStringLiteral("10"));
+    d.type(d.edTaxRate, QStringLiteral("0"));
+    d.spMain->setValue(4); // no event: the next CalcGross reads it afresh
+    d.enter(d.edTaxRate);
+    QCOMPARE(d.edGross->value(), qint64(400000));
+    QCOMPARE(d.edGrossWork->value(), qint64(2000000));
 }
 
 void TestEarnings::leavingATaxRateRunsTheTail()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
+    d.type(d.edSalRate, QStringLiteral("10"));
     d.tab();
-    w.spMain->setValue(4); // no event
-    d.type(w.edTaxRate, QStringLiteral("25"));
+    d.spMain->setValue(4); // no event
+    d.type(d.edTaxRate, QStringLiteral("25"));
     d.tab();
-    QCOMPARE(w.edGross->value(), qint64(800000)); // CalcGross did not run
-    QCOMPARE(w.edNet->value(), qint64(600000));
+    QCOMPARE(d.edGross->value(), qint64(800000)); // CalcGross did not run
+    QCOMPARE(d.edNet->value(), qint64(600000));
 
     // Letters left in the field: the rate it had on entry comes back before the figures are made.
-    d.type(w.edTaxRate, QStringLiteral("x"));
+    d.type(d.edTaxRate, QStringLiteral("x"));
     d.tab();
-    QCOMPARE(w.edTaxRate->text(), QStringLiteral("25"));
-    QCOMPARE(w.edNet->value(), qint64(600000));
+    QCOMPARE(d.edTaxRate->text(), QStringLiteral("25"));
+    QCOMPARE(d.edNet->value(), qint64(600000));
 }
 
 void TestEarnings::rateOutOfRangeStopsTheChain()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.spMain, QStringLiteral("10"));
-    d.type(w.edSalRate, QStringLiteral("10"));
+    d.type(d.spMain, QStringLiteral("10"));
+    d.type(d.edSalRate, QStringLiteral("10"));
     d.tab();
     const QList<qint64> before{1000000, 0, 1000000, 5000000, 0, 5000000};
-    QCOMPARE(values(w), before);
+    QCOMPARE(values(d), before);
 
     ModalDialogWatcher watcher;
-    d.type(w.edSalRate, QStringLiteral("100000000000000"));
+    d.type(d.edSalRate, QStringLiteral("100000000000000"));
     d.tab();
     QCOMPARE(watcher.seen.size(), 1);
     QCOMPARE(watcher.seen.first().title, QStringLiteral("Hourwise"));
     QCOMPARE(watcher.seen.first().text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(values(w), before); // edGross and every later box keep their figures
+    QCOMPARE(values(d), before); // edGross and every later box keep their figures
 }
 
 void TestEarnings::overflowStopsTheChain_data()
@@ -253,19 +246,18 @@ void TestEarnings::overflowStopsTheChain()
     QFETCH(bool, overtime);
     QFETCH(QString, hours);
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
+    d.type(d.edSalRate, QStringLiteral("10"));
     d.tab();
     if (overtime) {
-        d.click(w.cbMain);
-        d.type(w.edOverRate, QStringLiteral("100"));
+        d.click(d.cbMain);
+        d.type(d.edOverRate, QStringLiteral("100"));
         d.tab();
     }
-    const QList<qint64> before = values(w);
-    const QString endBefore = MainWindowDriver::shown(overtime ? w.tpOverTo : w.tpTo);
+    const QList<qint64> before = values(d);
+    const QString endBefore = MainWindowDriver::shown(overtime ? d.tpOverTo : d.tpTo);
 
     ModalDialogWatcher watcher;
-    SpinEdit *spin = overtime ? w.spOverMain : w.spMain;
+    SpinEdit *spin = overtime ? d.spOverMain : d.spMain;
     d.type(spin, hours);
     if (overtime)
         QTest::keyClick(spin, Qt::Key_Return);
@@ -273,8 +265,8 @@ void TestEarnings::overflowStopsTheChain()
         d.tab();
     QVERIFY(watcher.waitForCount(1));
     QCOMPARE(watcher.seen.first().text, QStringLiteral("Floating point overflow."));
-    QCOMPARE(values(w), before);
-    QCOMPARE(MainWindowDriver::shown(overtime ? w.tpOverTo : w.tpTo), endBefore);
+    QCOMPARE(values(d), before);
+    QCOMPARE(MainWindowDriver::shown(overtime ? d.tpOverTo : d.tpTo), endBefore);
 }
 
 QTEST_MAIN(TestEarnings)

@@ -2,15 +2,9 @@
 // the handlers, the side windows and the ways to end the program.
 
 #include "AppError.h"
-#include "CurrencyEdit.h"
-#include "FloatEdit.h"
-#include "ModalDialogWatcher.h"
-#include "SpinEdit.h"
+#include "MainWindowDriver.h"
 #include "TfrmAbout.h"
 #include "TfrmCalendar.h"
-#include "TestInput.h"
-#include "TfrmMain.h"
-#include "TimePicker.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,7 +17,7 @@
 #include <memory>
 #include <stdexcept>
 
-class TstMainEvents : public QObject
+class TestMainEvents : public QObject
 {
     Q_OBJECT
 private slots:
@@ -48,47 +42,35 @@ private slots:
     void closingEndsEventLoop();
 
 private:
-    QWidget *control(const QString &name) const;
     void showAndActivate();
     void perform(const QString &action, const QString &targetName, const QString &argument);
 
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindowDriver> m_main;
 };
 
-void TstMainEvents::init()
+void TestMainEvents::init()
 {
-    m_window = std::make_unique<TfrmMain>();
-    frmMain = m_window.get();
+    m_main = std::make_unique<MainWindowDriver>(MainWindowDriver::Start::Built);
     // Every control reachable, so that the overtime handlers can be driven too.
     for (const char *name : {"tpOverFrom", "lblOverTo", "tpOverTo", "lblOverEqual", "spOverMain", "lblOverHours",
                              "lblOverTimeRate", "edOverRate", "lblOverperhour"})
-        control(QString::fromLatin1(name))->setEnabled(true);
+        m_main->control(QString::fromLatin1(name))->setEnabled(true);
 }
 
-void TstMainEvents::cleanup()
+void TestMainEvents::cleanup()
 {
-    m_window.reset();
-    frmMain = nullptr;
+    m_main.reset();
 }
 
-QWidget *TstMainEvents::control(const QString &name) const
+void TestMainEvents::showAndActivate()
 {
-    auto *widget = m_window->findChild<QWidget *>(name);
-    if (!widget)
-        qFatal("no control named %s", qPrintable(name));
-    return widget;
+    m_main->window->show();
+    m_main->activate();
 }
 
-void TstMainEvents::showAndActivate()
+void TestMainEvents::perform(const QString &action, const QString &targetName, const QString &argument)
 {
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void TstMainEvents::perform(const QString &action, const QString &targetName, const QString &argument)
-{
-    QWidget *target = targetName.isEmpty() ? QApplication::focusWidget() : control(targetName);
+    QWidget *target = targetName.isEmpty() ? QApplication::focusWidget() : m_main->control(targetName);
     if (action == QLatin1String("tab")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } else if (action == QLatin1String("enter")) {
@@ -114,7 +96,7 @@ void TstMainEvents::perform(const QString &action, const QString &targetName, co
     }
 }
 
-void TstMainEvents::handlerReachedByItsEvent_data()
+void TestMainEvents::handlerReachedByItsEvent_data()
 {
     QTest::addColumn<QString>("focusFirst");
     QTest::addColumn<QString>("action");
@@ -207,7 +189,7 @@ void TstMainEvents::handlerReachedByItsEvent_data()
     row("Alt+X", "btnReset", "alt", "", {"Button6Click", "FormClose"}, "X");
 }
 
-void TstMainEvents::handlerReachedByItsEvent()
+void TestMainEvents::handlerReachedByItsEvent()
 {
     QFETCH(QString, focusFirst);
     QFETCH(QString, action);
@@ -217,12 +199,12 @@ void TstMainEvents::handlerReachedByItsEvent()
     QFETCH(QString, dialog);
 
     showAndActivate();
-    QWidget *first = control(focusFirst);
+    QWidget *first = m_main->control(focusFirst);
     first->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), first);
 
     ModalDialogWatcher watcher;
-    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+    QSignalSpy handlers(m_main->window.get(), &TfrmMain::handlerInvoked);
     perform(action, target, argument);
 
     // Access keys press their button a moment later, as a click does on screen.
@@ -238,20 +220,20 @@ void TstMainEvents::handlerReachedByItsEvent()
     }
 }
 
-void TstMainEvents::enterKeepsPickerValue()
+void TestMainEvents::enterKeepsPickerValue()
 {
     // Enter changes nothing in a picker: a stored value a few microseconds off the full hour
     // stays exactly as it was.
     showAndActivate();
-    m_window->tpTo->setStoredValue(37759.7083333333);
-    m_window->tpTo->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), m_window->tpTo);
-    QTest::keyClick(m_window->tpTo, Qt::Key_Return);
-    const double stored = m_window->tpTo->timeValue();
+    m_main->tpTo->setStoredValue(37759.7083333333);
+    m_main->tpTo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_main->tpTo);
+    QTest::keyClick(m_main->tpTo, Qt::Key_Return);
+    const double stored = m_main->tpTo->timeValue();
     QVERIFY2(stored == 37759.7083333333, qPrintable(QString::number(stored, 'g', 17))); // exactly, not fuzzily
 }
 
-void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn_data()
+void TestMainEvents::errorInHandlerIsShownAndProgramGoesOn_data()
 {
     QTest::addColumn<bool>("ownError");
     QTest::addColumn<QString>("message");
@@ -265,7 +247,7 @@ void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn_data()
                                                  << QStringLiteral("Out of range (0-100)");
 }
 
-void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn()
+void TestMainEvents::errorInHandlerIsShownAndProgramGoesOn()
 {
     QFETCH(bool, ownError);
     QFETCH(QString, message);
@@ -273,19 +255,19 @@ void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn()
 
     showAndActivate();
     // An error raised inside the exit handler of edSalRate, the way a failing conversion would.
-    connect(m_window.get(), &TfrmMain::handlerInvoked, m_window.get(), [&](const QString &name) {
+    connect(m_main->window.get(), &TfrmMain::handlerInvoked, m_main->window.get(), [&](const QString &name) {
         if (name != QLatin1String("edSalRateExit"))
             return;
         if (ownError)
             throw AppError(message);
         throw std::runtime_error(message.toStdString());
     });
-    m_window->edSalRate->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), m_window->edSalRate);
+    m_main->edSalRate->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_main->edSalRate);
 
     ModalDialogWatcher watcher;
-    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
-    QTest::keyClick(m_window->edSalRate, Qt::Key_Tab);
+    QSignalSpy handlers(m_main->window.get(), &TfrmMain::handlerInvoked);
+    QTest::keyClick(m_main->edSalRate, Qt::Key_Tab);
 
     QVERIFY(watcher.waitForCount(1));
     const ModalDialogWatcher::Seen &box = watcher.seen.first();
@@ -295,35 +277,35 @@ void TstMainEvents::errorInHandlerIsShownAndProgramGoesOn()
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
 
     // The program carries on with the next event.
-    QVERIFY(m_window->isVisible());
-    QCOMPARE(frmMain, m_window.get());
-    QApplication::setActiveWindow(m_window.get()); // no window manager hands the activation back here
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(m_main->window->isVisible());
+    QCOMPARE(frmMain, m_main->window.get());
+    QApplication::setActiveWindow(m_main->window.get()); // no window manager hands the activation back here
+    QVERIFY(QTest::qWaitForWindowActive(m_main->window.get()));
     // The Tab went through to the next field, which takes the next key as usual.
-    QTRY_COMPARE(QApplication::focusWidget(), m_window->edOverRate);
+    QTRY_COMPARE(QApplication::focusWidget(), m_main->edOverRate);
     handlers.clear();
-    QTest::keyClick(m_window->edOverRate, Qt::Key_Return);
+    QTest::keyClick(m_main->edOverRate, Qt::Key_Return);
     QCOMPARE(TestInput::firstArguments(handlers), QStringList{QStringLiteral("edOverRateKeyPress")});
     QCOMPARE(watcher.seen.size(), 1);
 }
 
-void TstMainEvents::errorInShowHandlerStillShowsWindow()
+void TestMainEvents::errorInShowHandlerStillShowsWindow()
 {
-    connect(m_window.get(), &TfrmMain::handlerInvoked, m_window.get(), [](const QString &name) {
+    connect(m_main->window.get(), &TfrmMain::handlerInvoked, m_main->window.get(), [](const QString &name) {
         if (name == QLatin1String("FormShow"))
             throw AppError(QStringLiteral("No defaults"));
     });
     ModalDialogWatcher watcher;
-    m_window->show();
+    m_main->window->show();
 
     QVERIFY(watcher.waitForCount(1));
     QCOMPARE(watcher.seen.first().text, QStringLiteral("No defaults."));
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(m_window->isVisible());
-    QVERIFY(m_window->pos() != QPoint(0, 0)); // still placed
+    QVERIFY(QTest::qWaitForWindowExposed(m_main->window.get()));
+    QVERIFY(m_main->window->isVisible());
+    QVERIFY(m_main->window->pos() != QPoint(0, 0)); // still placed
 }
 
-void TstMainEvents::sideWindowFreshOnEachOpening_data()
+void TestMainEvents::sideWindowFreshOnEachOpening_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("className");
@@ -331,7 +313,7 @@ void TstMainEvents::sideWindowFreshOnEachOpening_data()
     QTest::newRow("About") << QStringLiteral("Button5") << QStringLiteral("TfrmAbout");
 }
 
-void TstMainEvents::sideWindowFreshOnEachOpening()
+void TestMainEvents::sideWindowFreshOnEachOpening()
 {
     QFETCH(QString, button);
     QFETCH(QString, className);
@@ -340,7 +322,7 @@ void TstMainEvents::sideWindowFreshOnEachOpening()
         return calendar ? static_cast<QWidget *>(frmCalendar) : static_cast<QWidget *>(frmAbout);
     };
     showAndActivate();
-    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+    QSignalSpy handlers(m_main->window.get(), &TfrmMain::handlerInvoked);
 
     for (int opening = 1; opening <= 2; ++opening) {
         QPointer<QWidget> opened;
@@ -353,18 +335,18 @@ void TstMainEvents::sideWindowFreshOnEachOpening()
             owner = window->parentWidget();
             // The main window takes no input meanwhile: a click through the window system on
             // "Reset All" is refused.
-            const QPoint resetCentre = m_window->btnReset->mapTo(m_window.get(), m_window->btnReset->rect().center());
-            QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, resetCentre);
+            const QPoint resetCentre = m_main->btnReset->mapTo(m_main->window.get(), m_main->btnReset->rect().center());
+            QTest::mouseClick(m_main->window->windowHandle(), Qt::LeftButton, Qt::NoModifier, resetCentre);
             window->close();
         });
         handlers.clear();
-        QTest::mouseClick(control(button), Qt::LeftButton);
+        QTest::mouseClick(m_main->control(button), Qt::LeftButton);
 
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().className, className);
         QVERIFY(heldWhileOpen);
         QCOMPARE(heldWhileOpen, static_cast<QWidget *>(opened.data()));
-        QCOMPARE(owner, m_window.get());
+        QCOMPARE(owner, m_main->window.get());
         QVERIFY(!TestInput::firstArguments(handlers).contains(QStringLiteral("btnResetClick")));
         // Closed: the reference is empty, and the window is gone once the event loop has run.
         QCOMPARE(reference(), nullptr);
@@ -372,12 +354,12 @@ void TstMainEvents::sideWindowFreshOnEachOpening()
     }
 }
 
-void TstMainEvents::sideWindowLeftOpenIsFreedByOpener_data()
+void TestMainEvents::sideWindowLeftOpenIsFreedByOpener_data()
 {
     sideWindowFreshOnEachOpening_data();
 }
 
-void TstMainEvents::sideWindowLeftOpenIsFreedByOpener()
+void TestMainEvents::sideWindowLeftOpenIsFreedByOpener()
 {
     QFETCH(QString, button);
     QFETCH(QString, className);
@@ -392,14 +374,14 @@ void TstMainEvents::sideWindowLeftOpenIsFreedByOpener()
         opened = window;
         window->hide();
     });
-    QTest::mouseClick(control(button), Qt::LeftButton);
+    QTest::mouseClick(m_main->control(button), Qt::LeftButton);
 
     QCOMPARE(watcher.seen.size(), 1);
     QVERIFY(opened.isNull());
     QCOMPARE(calendar ? static_cast<QWidget *>(frmCalendar) : static_cast<QWidget *>(frmAbout), nullptr);
 }
 
-void TstMainEvents::closingEndsEventLoop_data()
+void TestMainEvents::closingEndsEventLoop_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("Exit button") << QStringLiteral("exit");
@@ -408,37 +390,37 @@ void TstMainEvents::closingEndsEventLoop_data()
     QTest::newRow("window manager close (Alt+F4)") << QStringLiteral("windowSystem");
 }
 
-void TstMainEvents::closingEndsEventLoop()
+void TestMainEvents::closingEndsEventLoop()
 {
     QFETCH(QString, path);
     showAndActivate();
-    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+    QSignalSpy handlers(m_main->window.get(), &TfrmMain::handlerInvoked);
 
     QTimer failsafe;
     failsafe.setSingleShot(true);
     connect(&failsafe, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
     failsafe.start(5000);
 
-    QTimer::singleShot(0, m_window.get(), [&] {
+    QTimer::singleShot(0, m_main->window.get(), [&] {
         if (path == QLatin1String("exit")) {
-            QTest::mouseClick(m_window->Button6, Qt::LeftButton);
+            QTest::mouseClick(m_main->Button6, Qt::LeftButton);
         } else if (path == QLatin1String("altX")) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
         } else if (path == QLatin1String("closeBox")) {
-            m_window->close();
+            m_main->window->close();
         } else {
             // What the window system does for the close box or Alt+F4: a close request to the window.
-            m_window->windowHandle()->close();
+            m_main->window->windowHandle()->close();
         }
     });
     const int exitCode = QApplication::exec();
     failsafe.stop();
 
     QCOMPARE(exitCode, 0);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_main->window->isVisible());
     QCOMPARE(frmMain, nullptr);
     QCOMPARE(TestInput::firstArguments(handlers).count(QStringLiteral("FormClose")), 1);
 }
 
-QTEST_MAIN(TstMainEvents)
+QTEST_MAIN(TestMainEvents)
 #include "tst_mainevents.moc"

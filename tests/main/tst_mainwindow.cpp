@@ -1,14 +1,7 @@
 // The main window as built and first shown: layout, fonts, start state, tab order, accessible
 // names and placement.
 
-#include "Calculator.h"
-#include "CheckBox.h"
-#include "CurrencyEdit.h"
-#include "Footer.h"
-#include "FloatEdit.h"
-#include "SpinEdit.h"
-#include "TfrmMain.h"
-#include "TimePicker.h"
+#include "MainWindowDriver.h"
 #include "WindowPlacement.h"
 
 #include <QAccessible>
@@ -21,7 +14,7 @@
 
 #include <memory>
 
-class TstMainWindow : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -43,50 +36,39 @@ private slots:
     void focusableWidgetsAllNamed();
 
 private:
-    QWidget *control(const QString &name) const;
     void showAndActivate();
     void enableOvertimeControls();
 
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<MainWindowDriver> m_main;
 };
 
-void TstMainWindow::init()
+void TestMainWindow::init()
 {
-    m_window = std::make_unique<TfrmMain>();
-    frmMain = m_window.get();
+    m_main = std::make_unique<MainWindowDriver>(MainWindowDriver::Start::Built);
 }
 
-void TstMainWindow::cleanup()
+void TestMainWindow::cleanup()
 {
-    m_window.reset();
-    frmMain = nullptr;
+    m_main.reset();
 }
 
-QWidget *TstMainWindow::control(const QString &name) const
+void TestMainWindow::showAndActivate()
 {
-    auto *widget = m_window->findChild<QWidget *>(name);
-    if (!widget)
-        qFatal("no control named %s", qPrintable(name));
-    return widget;
+    m_main->window->show();
+    m_main->activate();
 }
 
-void TstMainWindow::showAndActivate()
-{
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void TstMainWindow::enableOvertimeControls()
+void TestMainWindow::enableOvertimeControls()
 {
     for (const char *name : {"tpOverFrom", "lblOverTo", "tpOverTo", "lblOverEqual", "spOverMain", "lblOverHours",
                              "lblOverTimeRate", "edOverRate", "lblOverperhour"})
-        control(QString::fromLatin1(name))->setEnabled(true);
+        m_main->control(QString::fromLatin1(name))->setEnabled(true);
 }
 
-void TstMainWindow::windowProperties()
+void TestMainWindow::windowProperties()
 {
-    TfrmMain &w = *m_window;
+    TfrmMain &w = *m_main->window;
+    const MainWindowDriver &m = *m_main;
     QCOMPARE(w.objectName(), QStringLiteral("frmMain"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Hourwise"));
     QVERIFY(w.isWindow());
@@ -107,11 +89,11 @@ void TstMainWindow::windowProperties()
     QCOMPARE(w.backgroundRole(), QPalette::Window);
 
     // The calculator component: owned by the window, no place on the screen.
-    QVERIFY(w.calcMain);
-    QCOMPARE(w.calcMain->objectName(), QStringLiteral("calcMain"));
-    QCOMPARE(w.calcMain->parent(), &w);
-    QCOMPARE(w.calcMain->title(), QStringLiteral("Calculator"));
-    QCOMPARE(w.findChild<Calculator *>(QStringLiteral("calcMain")), w.calcMain);
+    QVERIFY(m.calcMain);
+    QCOMPARE(m.calcMain->objectName(), QStringLiteral("calcMain"));
+    QCOMPARE(m.calcMain->parent(), &w);
+    QCOMPARE(m.calcMain->title(), QStringLiteral("Calculator"));
+    QCOMPARE(w.findChildren<Calculator *>(), QList<Calculator *>{m.calcMain});
 
     // No button is the default button.
     for (QPushButton *button : w.findChildren<QPushButton *>()) {
@@ -120,7 +102,7 @@ void TstMainWindow::windowProperties()
     }
 }
 
-void TstMainWindow::layout_data()
+void TestMainWindow::layout_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("parentName");
@@ -199,7 +181,7 @@ void TstMainWindow::layout_data()
     row("Button6", "QPushButton", footer, {408, 8, 75, 23}, true, verdana, 11, false, "E&xit");
 }
 
-void TstMainWindow::layout()
+void TestMainWindow::layout()
 {
     QFETCH(QString, className);
     QFETCH(QString, parentName);
@@ -211,7 +193,7 @@ void TstMainWindow::layout()
     QFETCH(QString, text);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QWidget *widget = control(name);
+    QWidget *widget = m_main->control(name);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     QCOMPARE(widget->isEnabled(), enabled);
@@ -256,17 +238,17 @@ void TstMainWindow::layout()
     }
 }
 
-void TstMainWindow::noControlsOverlap()
+void TestMainWindow::noControlsOverlap()
 {
     // Labels grow with the font in use; none may run into another control or off the window.
     QList<QWidget *> controls;
-    for (QObject *child : m_window->children()) {
+    for (QObject *child : m_main->window->children()) {
         if (auto *widget = qobject_cast<QWidget *>(child))
             controls << widget;
     }
     QVERIFY(controls.size() > 40);
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        QVERIFY2(m_window->rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
+        QVERIFY2(m_main->window->rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
                      qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ")
@@ -274,42 +256,43 @@ void TstMainWindow::noControlsOverlap()
         }
     }
     // The check box's caption fits its box.
-    QVERIFY(m_window->cbMain->sizeHint().width() <= m_window->cbMain->width());
+    QVERIFY(m_main->cbMain->sizeHint().width() <= m_main->cbMain->width());
 }
 
-void TstMainWindow::startValues()
+void TestMainWindow::startValues()
 {
-    TfrmMain &w = *m_window;
+    TfrmMain &w = *m_main->window;
+    const MainWindowDriver &m = *m_main;
     // The stored values exactly (QCOMPARE would compare doubles fuzzily).
-    QVERIFY(w.tpFrom->timeValue() == 37759.375);
-    QVERIFY(w.tpTo->timeValue() == 37759.7083333333);
-    QVERIFY(w.tpOverFrom->timeValue() == 37759.7083333333);
-    QVERIFY(w.tpOverTo->timeValue() == 37759.7916666667);
-    QCOMPARE(w.tpFrom->time(), QTime(9, 0));
-    QCOMPARE(w.tpTo->time(), QTime(17, 0));
-    QCOMPARE(w.tpOverTo->time(), QTime(19, 0));
+    QVERIFY(m.tpFrom->timeValue() == 37759.375);
+    QVERIFY(m.tpTo->timeValue() == 37759.7083333333);
+    QVERIFY(m.tpOverFrom->timeValue() == 37759.7083333333);
+    QVERIFY(m.tpOverTo->timeValue() == 37759.7916666667);
+    QCOMPARE(m.tpFrom->time(), QTime(9, 0));
+    QCOMPARE(m.tpTo->time(), QTime(17, 0));
+    QCOMPARE(m.tpOverTo->time(), QTime(19, 0));
 
     const QString point = QLocale().decimalPoint();
-    QCOMPARE(w.spMain->text(), QStringLiteral("0") + point + QStringLiteral("0"));
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("0") + point + QStringLiteral("0"));
-    QCOMPARE(w.spWork->text(), QStringLiteral("5") + point + QStringLiteral("0"));
-    QVERIFY(w.spMain->checkOnExit());
-    QVERIFY(w.spWork->checkOnExit());
-    QVERIFY(!w.spOverMain->checkOnExit());
+    QCOMPARE(m.spMain->text(), QStringLiteral("0") + point + QStringLiteral("0"));
+    QCOMPARE(m.spOverMain->text(), QStringLiteral("0") + point + QStringLiteral("0"));
+    QCOMPARE(m.spWork->text(), QStringLiteral("5") + point + QStringLiteral("0"));
+    QVERIFY(m.spMain->checkOnExit());
+    QVERIFY(m.spWork->checkOnExit());
+    QVERIFY(!m.spOverMain->checkOnExit());
 
-    QCOMPARE(w.edTaxRate->text(), QStringLiteral("0"));
-    QCOMPARE(w.edTaxRateWork->text(), QStringLiteral("0"));
+    QCOMPARE(m.edTaxRate->text(), QStringLiteral("0"));
+    QCOMPARE(m.edTaxRateWork->text(), QStringLiteral("0"));
     for (CurrencyEdit *edit : w.findChildren<CurrencyEdit *>())
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-    QCOMPARE(w.cbMain->checkState(), Qt::Unchecked);
-    QVERIFY(!w.cbMain->isTristate());
+    QCOMPARE(m.cbMain->checkState(), Qt::Unchecked);
+    QVERIFY(!m.cbMain->isTristate());
 }
 
-void TstMainWindow::overtimeControlsStartDisabled()
+void TestMainWindow::overtimeControlsStartDisabled()
 {
     QStringList disabled;
-    for (QWidget *widget : m_window->findChildren<QWidget *>()) {
-        if (!widget->isEnabled() && widget->parentWidget() == m_window.get())
+    for (QWidget *widget : m_main->window->findChildren<QWidget *>()) {
+        if (!widget->isEnabled() && widget->parentWidget() == m_main->window.get())
             disabled << widget->objectName();
     }
     disabled.sort();
@@ -322,26 +305,26 @@ void TstMainWindow::overtimeControlsStartDisabled()
     QCOMPARE(disabled, expected);
 }
 
-void TstMainWindow::firstShow()
+void TestMainWindow::firstShow()
 {
-    QSignalSpy handlers(m_window.get(), &TfrmMain::handlerInvoked);
+    QSignalSpy handlers(m_main->window.get(), &TfrmMain::handlerInvoked);
     showAndActivate();
 
     // The show handler ran once; the focus is in the first tab stop.
     QCOMPARE(handlers.size(), 1);
     QCOMPARE(handlers.at(0).at(0).toString(), QStringLiteral("FormShow"));
-    QCOMPARE(QApplication::focusWidget(), m_window->tpFrom);
+    QCOMPARE(QApplication::focusWidget(), m_main->tpFrom);
 
     // Centred on the whole desktop, by the outer size.
     QRect desktop;
     for (const QScreen *screen : QGuiApplication::screens())
         desktop |= screen->geometry();
-    const QRect frame = m_window->frameGeometry();
+    const QRect frame = m_main->window->frameGeometry();
     QCOMPARE(frame.topLeft(), WindowPlacement::centreOnDesktop(desktop, frame.size()));
     QVERIFY(frame.topLeft() != QPoint(0, 0));
 }
 
-void TstMainWindow::tabOrder_data()
+void TestMainWindow::tabOrder_data()
 {
     QTest::addColumn<bool>("overtime");
     QTest::addColumn<QStringList>("stops"); // from tpFrom, forward, back to tpFrom
@@ -357,14 +340,14 @@ void TstMainWindow::tabOrder_data()
     QTest::newRow("overtime on") << true << withOvertime;
 }
 
-void TstMainWindow::tabOrder()
+void TestMainWindow::tabOrder()
 {
     QFETCH(bool, overtime);
     QFETCH(QStringList, stops);
     if (overtime)
         enableOvertimeControls();
     showAndActivate();
-    QCOMPARE(QApplication::focusWidget(), m_window->tpFrom);
+    QCOMPARE(QApplication::focusWidget(), m_main->tpFrom);
 
     auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
         QStringList visited = {QApplication::focusWidget()->objectName()};
@@ -381,7 +364,7 @@ void TstMainWindow::tabOrder()
     QCOMPARE(walk(Qt::Key_Backtab, Qt::ShiftModifier, stops.size() - 1), backwards);
 }
 
-void TstMainWindow::accessibleNames_data()
+void TestMainWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("accessibleName");
     const std::pair<const char *, const char *> names[] = {
@@ -413,10 +396,10 @@ void TstMainWindow::accessibleNames_data()
         QTest::newRow(name) << QString::fromUtf8(accessible);
 }
 
-void TstMainWindow::accessibleNames()
+void TestMainWindow::accessibleNames()
 {
     QFETCH(QString, accessibleName);
-    QWidget *widget = control(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget *widget = m_main->control(QString::fromLatin1(QTest::currentDataTag()));
     showAndActivate();
 
     // What a screen reader is told: the name, and for a field the text it shows.
@@ -435,12 +418,12 @@ void TstMainWindow::accessibleNames()
     }
 }
 
-void TstMainWindow::focusableWidgetsAllNamed()
+void TestMainWindow::focusableWidgetsAllNamed()
 {
     // Every control that can take the focus is in the table above, so none is left unnamed.
     QStringList focusable;
-    for (QWidget *widget : m_window->findChildren<QWidget *>()) {
-        const bool ownControl = widget->parentWidget() == m_window.get() || widget->parentWidget() == static_cast<QWidget *>(m_window->JvFooter1);
+    for (QWidget *widget : m_main->window->findChildren<QWidget *>()) {
+        const bool ownControl = widget->parentWidget() == m_main->window.get() || widget->parentWidget() == static_cast<QWidget *>(m_main->JvFooter1);
         if (ownControl && widget->focusPolicy() != Qt::NoFocus) {
             focusable << widget->objectName();
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
@@ -455,5 +438,5 @@ void TstMainWindow::focusableWidgetsAllNamed()
     QCOMPARE(focusable, expected);
 }
 
-QTEST_MAIN(TstMainWindow)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

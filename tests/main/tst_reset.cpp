@@ -8,43 +8,42 @@
 namespace {
 
 // Everything a user can see of the inputs, results and labels.
-QStringList snapshot(const TfrmMain &w)
+QStringList snapshot(const MainWindowDriver &d)
 {
     QStringList out;
     const auto add = [&out](const QWidget *control, const QString &text) {
         out << control->objectName() + QLatin1Char('=') + text
                    + (control->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
     };
-    for (const TimePicker *p : {w.tpFrom, w.tpTo, w.tpOverFrom, w.tpOverTo})
+    for (const TimePicker *p : {d.tpFrom, d.tpTo, d.tpOverFrom, d.tpOverTo})
         add(p, p->text());
-    for (const SpinEdit *e : {w.spMain, w.spOverMain, w.spWork})
+    for (const SpinEdit *e : {d.spMain, d.spOverMain, d.spWork})
         add(e, e->text());
-    for (const FloatEdit *e : {w.edTaxRate, w.edTaxRateWork})
+    for (const FloatEdit *e : {d.edTaxRate, d.edTaxRateWork})
         add(e, e->text());
-    for (const CurrencyEdit *e : {w.edSalRate, w.edOverRate, w.edGross, w.edTaxDeduct, w.edNet, w.edGrossWork,
-                                  w.edTaxDeductWork, w.edNetWork})
+    for (const CurrencyEdit *e : {d.edSalRate, d.edOverRate, d.edGross, d.edTaxDeduct, d.edNet, d.edGrossWork,
+                                  d.edTaxDeductWork, d.edNetWork})
         add(e, e->text());
-    add(w.cbMain, w.cbMain->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
-    for (const QLabel *l : w.findChildren<QLabel *>())
+    add(d.cbMain, d.cbMain->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    for (const QLabel *l : d.window->findChildren<QLabel *>())
         add(l, l->text());
     return out;
 }
 
 void fillADay(MainWindowDriver &d, bool overtime)
 {
-    TfrmMain &w = *d.window;
-    d.stepHours(w.tpFrom, -1);
+    d.stepHours(d.tpFrom, -1);
     if (overtime) {
-        d.click(w.cbMain);
-        d.type(w.edOverRate, QStringLiteral("15"));
-        d.stepHours(w.tpOverTo, 1);
+        d.click(d.cbMain);
+        d.type(d.edOverRate, QStringLiteral("15"));
+        d.stepHours(d.tpOverTo, 1);
     }
-    d.type(w.edSalRate, QStringLiteral("12.35"));
-    d.type(w.edTaxRate, QStringLiteral("17.5"));
-    d.type(w.spWork, QStringLiteral("22"));
-    d.type(w.edTaxRateWork, QStringLiteral("20"));
+    d.type(d.edSalRate, QStringLiteral("12.35"));
+    d.type(d.edTaxRate, QStringLiteral("17.5"));
+    d.type(d.spWork, QStringLiteral("22"));
+    d.type(d.edTaxRateWork, QStringLiteral("20"));
     d.tab();
-    QVERIFY(w.edNetWork->value() != 0);
+    QVERIFY(d.edNetWork->value() != 0);
 }
 
 } // namespace
@@ -65,23 +64,22 @@ private slots:
 void TestReset::openingShowsTheDefaultDay()
 {
     MainWindowDriver d;
-    const TfrmMain &w = *d.window;
-    QCOMPARE(MainWindowDriver::shown(w.tpFrom), QStringLiteral("09:00"));
-    QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("17:00"));
-    QCOMPARE(MainWindowDriver::shown(w.tpOverFrom), QStringLiteral("17:00"));
-    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("19:00"));
-    QCOMPARE(w.spMain->text(), QStringLiteral("8.0"));
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("2.0"));
-    QCOMPARE(w.spWork->text(), QStringLiteral("5.0"));
-    QCOMPARE(w.edTaxRate->text(), QStringLiteral("0"));
-    QCOMPARE(w.edTaxRateWork->text(), QStringLiteral("0"));
-    for (const CurrencyEdit *e : {w.edSalRate, w.edOverRate, w.edGross, w.edTaxDeduct, w.edNet, w.edGrossWork,
-                                  w.edTaxDeductWork, w.edNetWork})
+    QCOMPARE(MainWindowDriver::shown(d.tpFrom), QStringLiteral("09:00"));
+    QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("17:00"));
+    QCOMPARE(MainWindowDriver::shown(d.tpOverFrom), QStringLiteral("17:00"));
+    QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00"));
+    QCOMPARE(d.spMain->text(), QStringLiteral("8.0"));
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("2.0"));
+    QCOMPARE(d.spWork->text(), QStringLiteral("5.0"));
+    QCOMPARE(d.edTaxRate->text(), QStringLiteral("0"));
+    QCOMPARE(d.edTaxRateWork->text(), QStringLiteral("0"));
+    for (const CurrencyEdit *e : {d.edSalRate, d.edOverRate, d.edGross, d.edTaxDeduct, d.edNet, d.edGrossWork,
+                                  d.edTaxDeductWork, d.edNetWork})
         QCOMPARE(e->text(), QStringLiteral("$0.00"));
-    QVERIFY(!w.cbMain->isChecked());
-    QVERIFY(!w.tpOverFrom->isEnabled());
+    QVERIFY(!d.cbMain->isChecked());
+    QVERIFY(!d.tpOverFrom->isEnabled());
     // The date part of the pickers stays that of the stored layout.
-    QCOMPARE(std::trunc(w.tpFrom->timeValue()), 37759.0);
+    QCOMPARE(std::trunc(d.tpFrom->timeValue()), 37759.0);
 }
 
 void TestReset::resetBringsBackTheOpeningWindow_data()
@@ -102,40 +100,38 @@ void TestReset::resetBringsBackTheOpeningWindow()
     QStringList opening;
     {
         MainWindowDriver fresh;
-        opening = snapshot(*fresh.window);
+        opening = snapshot(fresh);
     }
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
     fillADay(d, overtime);
-    QVERIFY(snapshot(w) != opening);
+    QVERIFY(snapshot(d) != opening);
 
     // Alt+R presses Reset All without moving the focus, so no field is left on the way.
-    QSignalSpy spy(&w, &TfrmMain::handlerInvoked);
+    QSignalSpy spy(d.window.get(), &TfrmMain::handlerInvoked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(!spy.isEmpty());
     QTest::qWait(50);
     QCOMPARE(TestInput::firstArguments(spy), handlers);
-    QCOMPARE(snapshot(w), opening);
+    QCOMPARE(snapshot(d), opening);
 }
 
 void TestReset::resetClearsTheIncomeValues()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
     fillADay(d, true);
-    d.click(w.btnReset);
-    const EarningsChain::Values &e = w.earnings().values();
+    d.click(d.btnReset);
+    const EarningsChain::Values &e = d.window->earnings().values();
     for (long double v : {e.DayBasePay, e.DayOverPay, e.DayGross, e.PeriodGross, e.DayTaxFrac, e.PeriodTaxFrac,
                           e.DayTaxDeduct, e.PeriodTaxDeduct, e.DayNet, e.PeriodNet})
         QCOMPARE(double(v), 0.0);
 
     // Leaving the working days or a tax rate now shows figures of the reset day, not of the last.
-    d.type(w.spWork, QStringLiteral("10"));
-    d.type(w.edTaxRateWork, QStringLiteral("10"));
+    d.type(d.spWork, QStringLiteral("10"));
+    d.type(d.edTaxRateWork, QStringLiteral("10"));
     d.tab();
-    QCOMPARE(w.edGrossWork->value(), qint64(0));
-    QCOMPARE(w.edNetWork->value(), qint64(0));
-    QCOMPARE(w.edNet->value(), qint64(0));
+    QCOMPARE(d.edGrossWork->value(), qint64(0));
+    QCOMPARE(d.edNetWork->value(), qint64(0));
+    QCOMPARE(d.edNet->value(), qint64(0));
 }
 
 QTEST_MAIN(TestReset)

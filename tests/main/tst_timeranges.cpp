@@ -57,19 +57,18 @@ private slots:
 void TestTimeRanges::pickersDeriveTheHours()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    QCOMPARE(w.spMain->text(), QStringLiteral("8.0"));
-    d.type(w.edSalRate, QStringLiteral("10"));
+    QCOMPARE(d.spMain->text(), QStringLiteral("8.0"));
+    d.type(d.edSalRate, QStringLiteral("10"));
 
     // 09:00 to 17:20: the minutes section of the end stepped up twenty times.
-    d.focus(w.tpTo);
-    w.tpTo->setCurrentSection(QDateTimeEdit::MinuteSection);
+    d.focus(d.tpTo);
+    d.tpTo->setCurrentSection(QDateTimeEdit::MinuteSection);
     for (int i = 0; i < 20; ++i)
-        QTest::keyClick(w.tpTo, Qt::Key_Up);
-    QCOMPARE(w.spMain->text(), QStringLiteral("8.3"));
-    QCOMPARE(w.edGross->value(), qint64(800000)); // a change alone does not recompute
+        QTest::keyClick(d.tpTo, Qt::Key_Up);
+    QCOMPARE(d.spMain->text(), QStringLiteral("8.3"));
+    QCOMPARE(d.edGross->value(), qint64(800000)); // a change alone does not recompute
     d.tab();
-    QCOMPARE(w.edGross->value(), qint64(830000)); // paid as the field shows it
+    QCOMPARE(d.edGross->value(), qint64(830000)); // paid as the field shows it
 }
 
 void TestTimeRanges::refusedWorkRanges_data()
@@ -102,16 +101,15 @@ void TestTimeRanges::refusedWorkRanges()
     QFETCH(QString, workHours);
 
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    w.tpFrom->setTimeValue(from);
-    w.tpTo->setTimeValue(to);
+    d.tpFrom->setTimeValue(from);
+    d.tpTo->setTimeValue(to);
     ModalDialogWatcher watcher;
-    d.stepHours(stepStart ? w.tpFrom : w.tpTo, hours);
+    d.stepHours(stepStart ? d.tpFrom : d.tpTo, hours);
     QCOMPARE(texts(watcher), warnings);
-    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpFrom), MainWindowDriver::shown(w.tpTo),
-                          MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}),
+    QCOMPARE((QStringList{MainWindowDriver::shown(d.tpFrom), MainWindowDriver::shown(d.tpTo),
+                          MainWindowDriver::shown(d.tpOverFrom), MainWindowDriver::shown(d.tpOverTo)}),
              after);
-    QCOMPARE(w.spMain->text(), workHours);
+    QCOMPARE(d.spMain->text(), workHours);
 }
 
 void TestTimeRanges::overtimeStartRules_data()
@@ -147,161 +145,152 @@ void TestTimeRanges::overtimeStartRules()
     QFETCH(QString, overtimeHours);
 
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    w.tpTo->setTimeValue(workEnd);
-    d.click(w.cbMain); // overtime on, linked to the end of work
+    d.tpTo->setTimeValue(workEnd);
+    d.click(d.cbMain); // overtime on, linked to the end of work
     if (overtimeEnd != 0.0)
-        w.tpOverTo->setTimeValue(overtimeEnd);
+        d.tpOverTo->setTimeValue(overtimeEnd);
     ModalDialogWatcher watcher;
-    d.focus(w.tpOverFrom);
+    d.focus(d.tpOverFrom);
     if (hours == 0)
-        QTest::keyClick(w.tpOverFrom, Qt::Key_Return); // the rules run on Enter as well
+        QTest::keyClick(d.tpOverFrom, Qt::Key_Return); // the rules run on Enter as well
     else
-        d.stepHours(w.tpOverFrom, hours);
+        d.stepHours(d.tpOverFrom, hours);
     QCOMPARE(texts(watcher), warnings);
-    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}), overtime);
-    QCOMPARE(w.spOverMain->text(), overtimeHours);
+    QCOMPARE((QStringList{MainWindowDriver::shown(d.tpOverFrom), MainWindowDriver::shown(d.tpOverTo)}), overtime);
+    QCOMPARE(d.spOverMain->text(), overtimeHours);
 }
 
 void TestTimeRanges::overtimeEndRule()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.click(w.cbMain);
+    d.click(d.cbMain);
     ModalDialogWatcher watcher;
-    d.stepHours(w.tpOverTo, -2); // 18:00 passes, 17:00 is refused
+    d.stepHours(d.tpOverTo, -2); // 18:00 passes, 17:00 is refused
     QCOMPARE(texts(watcher), QStringList{OverEndWarning});
-    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("19:00"));
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("2.0"));
+    QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00"));
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("2.0"));
 
     // With the end of work at 23:00, checking the box links 23:00 to 01:00 and keeps the count;
     // Enter in the overtime start then warns and re-links to the same range, now -22.0 hours.
-    d.click(w.cbMain);
-    w.tpTo->setTimeValue(23 * Hour);
-    d.click(w.cbMain);
-    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("01:00"));
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("2.0"));
-    d.enter(w.tpOverFrom);
+    d.click(d.cbMain);
+    d.tpTo->setTimeValue(23 * Hour);
+    d.click(d.cbMain);
+    QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("01:00"));
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("2.0"));
+    d.enter(d.tpOverFrom);
     QCOMPARE(texts(watcher), (QStringList{OverEndWarning, OverStartWarning}));
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("-22.0"));
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("-22.0"));
 }
 
 void TestTimeRanges::typedHoursMoveTheEnd()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
-    w.tpFrom->setTimeValue(20 * Hour);
+    d.type(d.edSalRate, QStringLiteral("10"));
+    d.tpFrom->setTimeValue(20 * Hour);
     ModalDialogWatcher watcher;
-    d.type(w.spMain, QStringLiteral("5"));
+    d.type(d.spMain, QStringLiteral("5"));
     d.tab();
-    QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("01:00")); // no wrap, no warning
+    QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("01:00")); // no wrap, no warning
     QVERIFY(watcher.seen.isEmpty());
-    QCOMPARE(w.edGross->value(), qint64(500000));
+    QCOMPARE(d.edGross->value(), qint64(500000));
 
-    d.enter(w.spMain); // Enter takes the range: from 20:00 to 01:00 of the same day
-    QCOMPARE(w.spMain->text(), QStringLiteral("-19.0"));
-    QCOMPARE(w.edGross->value(), qint64(-1900000));
+    d.enter(d.spMain); // Enter takes the range: from 20:00 to 01:00 of the same day
+    QCOMPARE(d.spMain->text(), QStringLiteral("-19.0"));
+    QCOMPARE(d.edGross->value(), qint64(-1900000));
 
     // Stepping down from 0.0 gives -1.0 and puts the end an hour before the start, unpaid yet.
-    w.tpFrom->setTimeValue(9 * Hour);
-    d.type(w.spMain, QStringLiteral("0"));
-    QTest::keyClick(w.spMain, Qt::Key_Down);
-    QCOMPARE(w.spMain->text(), QStringLiteral("-1.0"));
-    QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("08:00"));
-    QCOMPARE(w.edGross->value(), qint64(-1900000));
+    d.tpFrom->setTimeValue(9 * Hour);
+    d.type(d.spMain, QStringLiteral("0"));
+    QTest::keyClick(d.spMain, Qt::Key_Down);
+    QCOMPARE(d.spMain->text(), QStringLiteral("-1.0"));
+    QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("08:00"));
+    QCOMPARE(d.edGross->value(), qint64(-1900000));
     QVERIFY(watcher.seen.isEmpty());
 }
 
 void TestTimeRanges::enterTakesTheRangeNotTheTypedHours()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
-    d.type(w.spMain, QStringLiteral("10"));
-    QTest::keyClick(w.spMain, Qt::Key_Return);
-    QCOMPARE(w.spMain->text(), QStringLiteral("8.0"));
-    QCOMPARE(w.edGross->value(), qint64(800000));
+    d.type(d.edSalRate, QStringLiteral("10"));
+    d.type(d.spMain, QStringLiteral("10"));
+    QTest::keyClick(d.spMain, Qt::Key_Return);
+    QCOMPARE(d.spMain->text(), QStringLiteral("8.0"));
+    QCOMPARE(d.edGross->value(), qint64(800000));
 
-    d.click(w.cbMain);
-    d.type(w.edOverRate, QStringLiteral("20"));
-    d.type(w.spOverMain, QStringLiteral("3"));
-    QTest::keyClick(w.spOverMain, Qt::Key_Return);
-    QCOMPARE(w.edGross->value(), qint64(1400000)); // 3 overtime hours paid
-    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("19:00")); // the end stays
+    d.click(d.cbMain);
+    d.type(d.edOverRate, QStringLiteral("20"));
+    d.type(d.spOverMain, QStringLiteral("3"));
+    QTest::keyClick(d.spOverMain, Qt::Key_Return);
+    QCOMPARE(d.edGross->value(), qint64(1400000)); // 3 overtime hours paid
+    QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00")); // the end stays
 }
 
 void TestTimeRanges::arrowClickLeavesThePickerBeforeTheStep()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.focus(w.tpTo);
-    QSignalSpy handlers(&w, &TfrmMain::handlerInvoked);
-    d.clickArrow(w.spMain, true);
+    d.focus(d.tpTo);
+    QSignalSpy handlers(d.window.get(), &TfrmMain::handlerInvoked);
+    d.clickArrow(d.spMain, true);
     QCOMPARE(TestInput::firstArguments(handlers), (QStringList{QStringLiteral("tpToExit"), QStringLiteral("spMainTopClick")}));
-    QCOMPARE(w.spMain->text(), QStringLiteral("9.0"));
-    QCOMPARE(MainWindowDriver::shown(w.tpTo), QStringLiteral("18:00"));
+    QCOMPARE(d.spMain->text(), QStringLiteral("9.0"));
+    QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("18:00"));
 }
 
 void TestTimeRanges::oneDecimalForWorkHoursButNotForOvertime()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
-    d.type(w.spMain, QStringLiteral("8.25"));
+    d.type(d.edSalRate, QStringLiteral("10"));
+    d.type(d.spMain, QStringLiteral("8.25"));
     d.tab();
-    QCOMPARE(w.spMain->text(), QStringLiteral("8.3"));
-    QCOMPARE(w.tpTo->time(), QTime(17, 18));
-    QCOMPARE(w.edGross->value(), qint64(830000));
+    QCOMPARE(d.spMain->text(), QStringLiteral("8.3"));
+    QCOMPARE(d.tpTo->time(), QTime(17, 18));
+    QCOMPARE(d.edGross->value(), qint64(830000));
 
-    d.click(w.cbMain);
-    d.type(w.edOverRate, QStringLiteral("10"));
-    d.type(w.spOverMain, QStringLiteral("2.25"));
+    d.click(d.cbMain);
+    d.type(d.edOverRate, QStringLiteral("10"));
+    d.type(d.spOverMain, QStringLiteral("2.25"));
     d.tab();
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("2.25"));
-    QCOMPARE(w.tpOverTo->time(), QTime(19, 33)); // 17:18 plus 2 h 15 min
-    QCOMPARE(w.edGross->value(), qint64(830000 + 225000));
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("2.25"));
+    QCOMPARE(d.tpOverTo->time(), QTime(19, 33)); // 17:18 plus 2 h 15 min
+    QCOMPARE(d.edGross->value(), qint64(830000 + 225000));
 }
 
 void TestTimeRanges::endOfWorkMovesTheOvertime()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.type(w.edSalRate, QStringLiteral("10"));
-    d.click(w.cbMain);
-    d.type(w.edOverRate, QStringLiteral("10"));
-    d.stepHours(w.tpOverTo, 1); // 17:00 to 20:00
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("3.0"));
+    d.type(d.edSalRate, QStringLiteral("10"));
+    d.click(d.cbMain);
+    d.type(d.edOverRate, QStringLiteral("10"));
+    d.stepHours(d.tpOverTo, 1); // 17:00 to 20:00
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("3.0"));
 
-    d.stepHours(w.tpTo, -1); // the end of work at 16:00 takes the overtime along
-    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}),
+    d.stepHours(d.tpTo, -1); // the end of work at 16:00 takes the overtime along
+    QCOMPARE((QStringList{MainWindowDriver::shown(d.tpOverFrom), MainWindowDriver::shown(d.tpOverTo)}),
              (QStringList{QStringLiteral("16:00"), QStringLiteral("18:00")}));
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("3.0"));
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("3.0"));
     d.tab();
-    QCOMPARE(w.edGross->value(), qint64(700000 + 300000)); // still three overtime hours paid
+    QCOMPARE(d.edGross->value(), qint64(700000 + 300000)); // still three overtime hours paid
 }
 
 void TestTimeRanges::leavingStartForEndRelinksTheOvertime()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    d.click(w.cbMain);
-    d.stepHours(w.tpOverTo, 1); // 17:00 to 20:00
+    d.click(d.cbMain);
+    d.stepHours(d.tpOverTo, 1); // 17:00 to 20:00
     ModalDialogWatcher watcher;
-    d.focus(w.tpFrom);
+    d.focus(d.tpFrom);
     d.tab(); // straight on to tpTo: its rule runs, although nothing changed
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.tpTo));
-    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("19:00"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.tpTo));
+    QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00"));
     QVERIFY(watcher.seen.isEmpty());
 }
 
 void TestTimeRanges::overtimeSwitch()
 {
     MainWindowDriver d;
-    TfrmMain &w = *d.window;
-    const QList<QWidget *> overtimeControls{static_cast<QWidget *>(w.tpOverFrom), w.lblOverTo, w.tpOverTo,
-                                            w.lblOverEqual, w.spOverMain, w.lblOverHours, w.lblOverTimeRate,
-                                            w.edOverRate, w.lblOverperhour};
+    const QList<QWidget *> overtimeControls{static_cast<QWidget *>(d.tpOverFrom), d.lblOverTo, d.tpOverTo,
+                                            d.lblOverEqual, d.spOverMain, d.lblOverHours, d.lblOverTimeRate,
+                                            d.edOverRate, d.lblOverperhour};
     const auto enabled = [&] {
         QList<bool> states;
         for (QWidget *c : overtimeControls)
@@ -310,21 +299,21 @@ void TestTimeRanges::overtimeSwitch()
     };
     QCOMPARE(enabled(), QList<bool>(9, false));
 
-    d.click(w.cbMain);
+    d.click(d.cbMain);
     QCOMPARE(enabled(), QList<bool>(9, true));
-    d.stepHours(w.tpOverTo, 2); // 17:00 to 21:00
-    d.type(w.spOverMain, QStringLiteral("4"));
+    d.stepHours(d.tpOverTo, 2); // 17:00 to 21:00
+    d.type(d.spOverMain, QStringLiteral("4"));
 
     // Off keeps the times and the count; on again re-links to the end of work, two hours long.
-    w.tpTo->setTimeValue(18 * Hour);
-    d.click(w.cbMain);
+    d.tpTo->setTimeValue(18 * Hour);
+    d.click(d.cbMain);
     QCOMPARE(enabled(), QList<bool>(9, false));
-    QCOMPARE(MainWindowDriver::shown(w.tpOverTo), QStringLiteral("21:00"));
-    d.click(w.cbMain);
+    QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("21:00"));
+    d.click(d.cbMain);
     QCOMPARE(enabled(), QList<bool>(9, true));
-    QCOMPARE((QStringList{MainWindowDriver::shown(w.tpOverFrom), MainWindowDriver::shown(w.tpOverTo)}),
+    QCOMPARE((QStringList{MainWindowDriver::shown(d.tpOverFrom), MainWindowDriver::shown(d.tpOverTo)}),
              (QStringList{QStringLiteral("18:00"), QStringLiteral("20:00")}));
-    QCOMPARE(w.spOverMain->text(), QStringLiteral("4"));
+    QCOMPARE(d.spOverMain->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(TestTimeRanges)
