@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "GuardedHandler.h"
 #include "LinkLabel.h"
+#include "WindowBuilder.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -14,22 +15,15 @@
 
 TfrmAbout *frmAbout = nullptr;
 
+using WindowBuilder::makeLabel;
+using WindowBuilder::placed;
+
 namespace {
 
 // The links open these fixed addresses and nothing else. They are not translated: a
 // translation must not be able to send a link somewhere other than what it shows.
 constexpr char contactAddress[] = "hourwise@example.org";
 constexpr char websiteAddress[] = "https://hourwise.example.org/";
-
-QLabel *placedLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 LinkLabel *placedLink(QWidget *parent, const char *name, const QString &text, const QString &url,
                       int left, int top)
@@ -56,38 +50,32 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     setFont(Fonts::verdana(11));
     setFixedSize(359, 169);
 
-    Label1 = placedLabel(this, "Label1", tr("Hourwise"), 64, 14);
-    Label1->setFont(Fonts::verdana(15, true));
-    Label1->adjustSize();
+    const QFont title = Fonts::verdana(15, true);
+    makeLabel(this, QStringLiteral("Label1"), tr("Hourwise"), QRect(64, 14, 0, 0), &title);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(AppIcon::pixmap(32));
-    Image1->setGeometry(12, 20, 32, 32);
+    auto *image = placed(new QLabel(this), QStringLiteral("Image1"), QRect(12, 20, 32, 32));
+    image->setPixmap(AppIcon::pixmap(32));
 
-    Label2 = placedLabel(this, "Label2", tr("Version 1.0"), 64, 32);
-    Label3 = placedLabel(this, "Label3", tr("Copyright © 2026 The Hourwise developers"), 64, 46);
-    Label4 = placedLabel(this, "Label4", tr("Contact info:"), 64, 80);
+    makeLabel(this, QStringLiteral("Label2"), tr("Version 1.0"), QRect(64, 32, 0, 0));
+    makeLabel(this, QStringLiteral("Label3"), tr("Copyright © 2026 The Hourwise developers"), QRect(64, 46, 0, 0));
+    makeLabel(this, QStringLiteral("Label4"), tr("Contact info:"), QRect(64, 80, 0, 0));
 
     const QString contact = QString::fromLatin1(contactAddress);
     const QString website = QString::fromLatin1(websiteAddress);
-    JvHotLink1 = placedLink(this, "JvHotLink1", contact, QStringLiteral("mailto:") + contact, 151, 80);
-    JvHotLink2 = placedLink(this, "JvHotLink2", website, website, 151, 98);
+    placedLink(this, "JvHotLink1", contact, QStringLiteral("mailto:") + contact, 151, 80);
+    placedLink(this, "JvHotLink2", website, website, 151, 98);
 
-    Label8 = placedLabel(this, "Label8", tr("Website: "), 64, 98);
+    makeLabel(this, QStringLiteral("Label8"), tr("Website: "), QRect(64, 98, 0, 0));
 
-    Button1 = new QPushButton(tr("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(142, 136, 75, 25);
     // Not the window's default button: Enter presses OK only because it has the focus.
-    Button1->setAutoDefault(true);
-    Button1->setFocus();
-    connect(Button1, &QPushButton::clicked, this, GuardedHandler::wrap(this, &TfrmAbout::Button1Click));
+    auto *ok = WindowBuilder::makeButton(this, QStringLiteral("Button1"), tr("OK"), QRect(142, 136, 75, 25), true);
+    ok->setFocus();
+    HOURWISE_WIRE(ok, &QPushButton::clicked, Button1Click);
 }
 
 void TfrmAbout::closeEvent(QCloseEvent *event)
 {
-    GuardedHandler::run([this] { FormClose(); });
+    HOURWISE_INVOKE(FormClose);
     QDialog::closeEvent(event);
 }
 

@@ -2,10 +2,6 @@
 
 #include <QDialog>
 
-class LinkLabel;
-class QLabel;
-class QPushButton;
-
 // The About window: the program's name, version, icon and copyright, with a contact e-mail link
 // and a web link. Created afresh with the main window as owner on every opening, shown modally,
 // and freed once closed.
@@ -15,15 +11,10 @@ class TfrmAbout : public QDialog
 public:
     explicit TfrmAbout(QWidget *owner);
 
-    QLabel *Label1;
-    QLabel *Image1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    LinkLabel *JvHotLink1;
-    LinkLabel *JvHotLink2;
-    QLabel *Label8;
-    QPushButton *Button1;
+signals:
+    // Raised with the handler's name just before any event handler of the window runs, inside
+    // the same guard as the handler.
+    void handlerInvoked(const QString &name);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
+#include "WindowBuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,15 +220,11 @@ QPushButton *CalculatorDialog::addButton(const QString &name, const QString &cap
                                          const QString &accessibleName, const QString &toolTip,
                                          const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
+    // Enter means "=", never a click on OK.
+    auto *button = WindowBuilder::makeButton(this, name, caption, geometry, false);
     button->setAccessibleName(accessibleName);
     button->setToolTip(toolTip);
-    button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
-    // Enter means "=", never a click on OK.
-    button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
 }
 

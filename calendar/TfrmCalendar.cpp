@@ -8,6 +8,7 @@
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
 #include "MonthCalendar.h"
+#include "WindowBuilder.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -19,19 +20,8 @@
 
 TfrmCalendar *frmCalendar = nullptr;
 
-namespace {
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    // No default button: Enter clicks only a button that has the focus (see keyPressEvent).
-    button->setAutoDefault(false);
-    button->setGeometry(geometry);
-    return button;
-}
-
-} // namespace
+using WindowBuilder::makeButton;
+using WindowBuilder::placed;
 
 TfrmCalendar::TfrmCalendar(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -41,9 +31,7 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
     setFixedSize(508, 351);
     setFont(Fonts::verdana(11));
 
-    mcCal = new MonthCalendar(this);
-    mcCal->setObjectName(QStringLiteral("mcCal"));
-    mcCal->setGeometry(5, 1, 499, 310);
+    mcCal = placed(new MonthCalendar(this), QStringLiteral("mcCal"), QRect(5, 1, 499, 310));
     mcCal->setWeekNumbers(true);
     MonthCalendar::Colors colors = mcCal->colors();
     colors.back = QColor(Qt::white);
@@ -52,40 +40,31 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
     colors.trailingText = QColor(128, 128, 128);
     mcCal->setColors(colors);
 
-    JvFooter1 = new Footer(this);
-    JvFooter1->setObjectName(QStringLiteral("JvFooter1"));
-    JvFooter1->setGeometry(0, 314, 508, 37);
-
-    Button2 = makeButton(JvFooter1, "Button2", tr("&Go"), QRect(190, 8, 31, 23));
-    Button4 = makeButton(JvFooter1, "Button4", tr("&Today"), QRect(224, 8, 75, 23));
-    Button1 = makeButton(JvFooter1, "Button1", tr("Close"), QRect(424, 8, 75, 23));
-
-    tpCal = new DatePicker(JvFooter1);
-    tpCal->setObjectName(QStringLiteral("tpCal"));
-    tpCal->setGeometry(78, 8, 107, 23);
-
-    Label1 = new QLabel(tr("Go to date:"), JvFooter1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(10, 12);
-    Label1->adjustSize();
+    auto *footer = placed(new Footer(this), QStringLiteral("JvFooter1"), QRect(0, 314, 508, 37));
+    // No default button: Enter clicks only a button that has the focus (see keyPressEvent).
+    auto *go = makeButton(footer, QStringLiteral("Button2"), tr("&Go"), QRect(190, 8, 31, 23), false);
+    auto *today = makeButton(footer, QStringLiteral("Button4"), tr("&Today"), QRect(224, 8, 75, 23), false);
+    auto *closeButton = makeButton(footer, QStringLiteral("Button1"), tr("Close"), QRect(424, 8, 75, 23), false);
+    tpCal = placed(new DatePicker(footer), QStringLiteral("tpCal"), QRect(78, 8, 107, 23));
+    WindowBuilder::makeLabel(footer, QStringLiteral("Label1"), tr("Go to date:"), QRect(10, 12, 0, 0));
 
     setTabOrder(mcCal, tpCal);
-    setTabOrder(tpCal, Button2);
-    setTabOrder(Button2, Button4);
-    setTabOrder(Button4, Button1);
+    setTabOrder(tpCal, go);
+    setTabOrder(go, today);
+    setTabOrder(today, closeButton);
     mcCal->setFocus();
 
-    connect(Button1, &QPushButton::clicked, this, GuardedHandler::wrap(this, &TfrmCalendar::Button1Click));
-    connect(Button4, &QPushButton::clicked, this, GuardedHandler::wrap(this, &TfrmCalendar::Button4Click));
-    connect(Button2, &QPushButton::clicked, this, GuardedHandler::wrap(this, &TfrmCalendar::Button2Click));
-    connect(tpCal, &DatePicker::keyPressed, this, GuardedHandler::wrap(this, &TfrmCalendar::tpCalKeyPress));
+    HOURWISE_WIRE(closeButton, &QPushButton::clicked, Button1Click);
+    HOURWISE_WIRE(today, &QPushButton::clicked, Button4Click);
+    HOURWISE_WIRE(go, &QPushButton::clicked, Button2Click);
+    HOURWISE_WIRE(tpCal, &DatePicker::keyPressed, tpCalKeyPress);
 }
 
 void TfrmCalendar::showEvent(QShowEvent *event)
 {
     // A spontaneous show is a restore by the window system, not an opening.
     if (!event->spontaneous()) {
-        GuardedHandler::run([this] { FormShow(); });
+        HOURWISE_INVOKE(FormShow);
         WindowPlacement::placeOverOwner(this);
     }
     QDialog::showEvent(event);
@@ -93,7 +72,7 @@ void TfrmCalendar::showEvent(QShowEvent *event)
 
 void TfrmCalendar::closeEvent(QCloseEvent *event)
 {
-    GuardedHandler::run([this] { FormClose(); });
+    HOURWISE_INVOKE(FormClose);
     QDialog::closeEvent(event);
 }
 

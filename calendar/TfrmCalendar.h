@@ -3,10 +3,7 @@
 #include <QDialog>
 
 class DatePicker;
-class Footer;
 class MonthCalendar;
-class QLabel;
-class QPushButton;
 
 // The Calendar window: a month calendar that opens on today, and along its foot a date field
 // with Go (select the field's date), Today (back to the current date) and Close. Created afresh
@@ -17,20 +14,18 @@ class TfrmCalendar : public QDialog
 public:
     explicit TfrmCalendar(QWidget *owner);
 
-    MonthCalendar *mcCal;
-    Footer *JvFooter1;
-    QPushButton *Button2;
-    QPushButton *Button4;
-    QPushButton *Button1;
-    DatePicker *tpCal;
-    QLabel *Label1;
-
+    // Event handlers.
     void FormClose();
     void Button1Click();
     void Button4Click();
     void Button2Click();
     void tpCalKeyPress(int key);
     void FormShow();
+
+signals:
+    // Raised with the handler's name just before any event handler of the window runs, inside
+    // the same guard as the handler.
+    void handlerInvoked(const QString &name);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -40,6 +35,9 @@ protected:
 private:
     void ShowToday();
     void GoToDate();
+
+    MonthCalendar *mcCal = nullptr;
+    DatePicker *tpCal = nullptr;
 };
 
 // The open Calendar window, or null.

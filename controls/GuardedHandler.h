@@ -4,7 +4,10 @@
 #include "ErrorBox.h"
 
 #include <QCoreApplication>
+#include <QObject>
+#include <QString>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 // Every event handler runs through here: an exception escaping it ends the handler, is shown
@@ -26,17 +29,33 @@ void run(Fn &&fn) noexcept
     }
 }
 
-// A slot-compatible callable that runs `handler` on `object` through the guard.
-template <typename Object>
-auto wrap(Object *object, void (Object::*handler)())
+// Runs `handler` of `window` through the guard. The window first announces the handler on its
+// handlerInvoked(name) signal, inside the same guard, so that a test can see which real event
+// reached which handler.
+template <typename Window, typename... Params, typename... Args>
+void invoke(Window *window, const QString &name, void (Window::*handler)(Params...), Args &&...args)
 {
-    return [object, handler] { run([&] { (object->*handler)(); }); };
+    run([&] {
+        emit window->handlerInvoked(name);
+        (window->*handler)(std::forward<Args>(args)...);
+    });
 }
 
-template <typename Object, typename Arg>
-auto wrap(Object *object, void (Object::*handler)(Arg))
+// Connects `signal` of `sender` to `handler` of `window`, run through invoke().
+template <typename Window, typename Sender, typename Signal, typename... Params>
+void wire(Window *window, Sender *sender, Signal signal, const QString &name, void (Window::*handler)(Params...))
 {
-    return [object, handler](Arg arg) { run([&] { (object->*handler)(arg); }); };
+    QObject::connect(sender, signal, window,
+                     [window, name, handler](Params... args) { invoke(window, name, handler, args...); });
 }
 
 } // namespace GuardedHandler
+
+// In a window's own member function: wires `signal` of `sender` to the window's handler of
+// that name, or runs that handler, through the guard. The handler is named once, so the name
+// announced can never differ from the handler run.
+#define HOURWISE_WIRE(sender, signal, handler)                                                         \
+    GuardedHandler::wire(this, sender, signal, QStringLiteral(#handler),                               \
+                         &std::remove_pointer_t<decltype(this)>::handler)
+#define HOURWISE_INVOKE(handler)                                                                       \
+    GuardedHandler::invoke(this, QStringLiteral(#handler), &std::remove_pointer_t<decltype(this)>::handler)

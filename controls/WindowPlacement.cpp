@@ -1,11 +1,19 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
 namespace WindowPlacement {
+
+namespace {
+// How often, and how many times, a window shown on the desktop looks for its frame.
+constexpr int FrameCheckInterval = 20; // ms
+constexpr int FrameChecks = 100;
+} // namespace
 
 QPoint centreOnDesktop(const QRect &desktop, const QSize &frameSize)
 {
@@ -35,6 +43,36 @@ void placeOverOwner(QWidget *window)
     // Placed by its client area, which stays where it is put whether or not the window
     // manager has told its frame yet.
     window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+QRect desktopArea()
+{
+    QRect area;
+    for (const QScreen *screen : QGuiApplication::screens())
+        area |= screen->geometry();
+    return area;
+}
+
+void centreOnDesktopOnceFramed(QWidget *window)
+{
+    window->move(centreOnDesktop(desktopArea(), window->frameGeometry().size()));
+    auto *frameWatch = new QTimer(window);
+    frameWatch->setInterval(FrameCheckInterval);
+    QObject::connect(frameWatch, &QTimer::timeout, window, [window, frameWatch, checksLeft = FrameChecks]() mutable {
+        const QRect frame = window->frameGeometry();
+        const bool framed = frame.size() != window->size();
+        // Without a window manager's frame the first place was already right.
+        if (framed || --checksLeft <= 0) {
+            frameWatch->stop();
+            frameWatch->deleteLater();
+        }
+        if (!framed)
+            return;
+        const QPoint target = centreOnDesktop(desktopArea(), frame.size());
+        if (frame.topLeft() != target)
+            window->move(target);
+    });
+    frameWatch->start();
 }
 
 } // namespace WindowPlacement

@@ -20,4 +20,12 @@ QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize);
 // Places a side window centred over the window that owns it (or over its screen without one).
 void placeOverOwner(QWidget *window);
 
+// The whole area of all monitors together.
+QRect desktopArea();
+
+// Centres a window that is being shown on the whole desktop. A window manager adds its frame
+// only after the window is mapped, so this first place goes by the outer size known now; once
+// the frame becomes known (looked for during the next two seconds) the place is corrected, once.
+void centreOnDesktopOnceFramed(QWidget *window);
+
 } // namespace WindowPlacement

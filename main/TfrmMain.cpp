@@ -16,23 +16,24 @@
 #include "TimeOfDay.h"
 #include "TimePicker.h"
 #include "TimeRangeRules.h"
+#include "WindowBuilder.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <initializer_list>
 #include <stdexcept>
 #include <iterator>
 
 TfrmMain *frmMain = nullptr;
+
+using WindowBuilder::makeButton;
+using WindowBuilder::placed;
 
 namespace {
 
@@ -47,62 +48,6 @@ using TimeRangeRules::FallbackEndOfWork;
 using TimeRangeRules::FallbackStartOfWork;
 constexpr double DefaultEndOfOvertime = 19.0 / 24.0;
 constexpr long double DefaultWorkingDays = 5.0L;
-
-// A label keeps its stored left and top, and grows where the font in use needs more room than
-// the stored size: Verdana and Tahoma are often missing, and their stand-ins run wider. Where the
-// control to its right leaves too little room (`rightLimit`, the left of that control or the
-// window's edge), the caption is set a little narrower instead, so it is never cut or covered.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &stored,
-                  int rightLimit, const QFont *font = nullptr)
-{
-    constexpr int Gap = 3;
-    constexpr int NarrowestStretch = 75;
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (font)
-        label->setFont(*font);
-    const int room = rightLimit - Gap - stored.left();
-    for (int stretch = 99; label->sizeHint().width() > room && stretch >= NarrowestStretch; --stretch) {
-        QFont narrower = label->font();
-        narrower.setStretch(stretch);
-        label->setFont(narrower);
-    }
-    const QSize needed = label->sizeHint();
-    label->setGeometry(stored.left(), stored.top(), qMax(stored.width(), needed.width()),
-                       qMax(stored.height(), needed.height()));
-    return label;
-}
-
-template <typename Control>
-Control *place(Control *control, const QString &name, const QRect &geometry)
-{
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
-{
-    auto *button = place(new QPushButton(caption, parent), name, geometry);
-    // Enter and Space press the focused button only; no button is the window's default.
-    button->setAutoDefault(true);
-    button->setDefault(false);
-    return button;
-}
-
-// How long the main window waits for the window manager's frame after it is first shown.
-constexpr int FrameCheckInterval = 20; // ms
-constexpr int FrameChecks = 100;
-
-// The whole area of all monitors together.
-QRect desktopArea()
-{
-    QRect area;
-    for (const QScreen *screen : QGuiApplication::screens())
-        area |= screen->geometry();
-    return area;
-}
 
 QString warningText(TimeRangeRules::Warning warning)
 {
@@ -139,10 +84,6 @@ TfrmMain::TfrmMain(QWidget *parent)
     buildTabOrder();
     setAccessibleNames();
     wireEvents();
-
-    m_frameWatch = new QTimer(this);
-    m_frameWatch->setInterval(FrameCheckInterval);
-    connect(m_frameWatch, &QTimer::timeout, this, &TfrmMain::correctPlacementForFrame);
 }
 
 void TfrmMain::buildControls()
@@ -154,101 +95,82 @@ void TfrmMain::buildControls()
     const int rowEnd = width(); // labels at the end of a row may run to the window's edge
 
     // Group headers, created first so that every control lies above them.
-    JvGroupHeader1 = place(new GroupHeader(tr(" Work Hours "), this), QStringLiteral("JvGroupHeader1"),
+    JvGroupHeader1 = placed(new GroupHeader(tr(" Work Hours "), this), QStringLiteral("JvGroupHeader1"),
                            QRect(12, 10, 469, 21));
-    JvGroupHeader2 = place(new GroupHeader(tr(" Rates "), this), QStringLiteral("JvGroupHeader2"),
+    JvGroupHeader2 = placed(new GroupHeader(tr(" Rates "), this), QStringLiteral("JvGroupHeader2"),
                            QRect(12, 106, 469, 21));
-    JvGroupHeader3 = place(new GroupHeader(tr(" Salary Calculation "), this),
+    JvGroupHeader3 = placed(new GroupHeader(tr(" Salary Calculation "), this),
                            QStringLiteral("JvGroupHeader3"), QRect(12, 172, 469, 21));
     for (GroupHeader *header : {JvGroupHeader1, JvGroupHeader2, JvGroupHeader3})
         header->setFont(headerFont);
 
     // Work hours and overtime. Each row's controls come before its labels, which must stop short
     // of the control to their right.
-    tpFrom = place(new TimePicker(this), QStringLiteral("tpFrom"), QRect(110, 42, 97, 21));
+    tpFrom = placed(new TimePicker(this), QStringLiteral("tpFrom"), QRect(110, 42, 97, 21));
     tpFrom->setStoredValue(StartOfWork);
-    tpTo = place(new TimePicker(this), QStringLiteral("tpTo"), QRect(230, 42, 97, 21));
+    tpTo = placed(new TimePicker(this), QStringLiteral("tpTo"), QRect(230, 42, 97, 21));
     tpTo->setStoredValue(EndOfWork);
-    spMain = place(new SpinEdit(this), QStringLiteral("spMain"), QRect(352, 42, 55, 21));
+    spMain = placed(new SpinEdit(this), QStringLiteral("spMain"), QRect(352, 42, 55, 21));
     spMain->setCheckOnExit(true);
     spMain->setValue(0.0L);
-    lbl1 = makeLabel(this, QStringLiteral("lbl1"), tr("Work hours:"), QRect(22, 48, 59, 13), tpFrom->x(),
-                     &tahoma8);
-    lbl2 = makeLabel(this, QStringLiteral("lbl2"), tr("to"), QRect(213, 46, 10, 13), tpTo->x(), &tahoma8);
-    lbl3 = makeLabel(this, QStringLiteral("lbl3"), tr("="), QRect(336, 46, 8, 13), spMain->x(), &tahoma8);
-    lbl4 = makeLabel(this, QStringLiteral("lbl4"), tr("hours"), QRect(412, 46, 27, 13), rowEnd, &tahoma8);
+    lbl1 = WindowBuilder::makeLabel(this, QStringLiteral("lbl1"), tr("Work hours:"), QRect(22, 48, 59, 13), &tahoma8, tpFrom->x());
+    lbl2 = WindowBuilder::makeLabel(this, QStringLiteral("lbl2"), tr("to"), QRect(213, 46, 10, 13), &tahoma8, tpTo->x());
+    lbl3 = WindowBuilder::makeLabel(this, QStringLiteral("lbl3"), tr("="), QRect(336, 46, 8, 13), &tahoma8, spMain->x());
+    lbl4 = WindowBuilder::makeLabel(this, QStringLiteral("lbl4"), tr("hours"), QRect(412, 46, 27, 13), &tahoma8, rowEnd);
 
-    cbMain = place(new CheckBox(tr("Overtime:"), this), QStringLiteral("cbMain"), QRect(22, 68, 75, 19));
+    cbMain = placed(new CheckBox(tr("Overtime:"), this), QStringLiteral("cbMain"), QRect(22, 68, 75, 19));
     cbMain->setChecked(false);
-    tpOverFrom = place(new TimePicker(this), QStringLiteral("tpOverFrom"), QRect(110, 68, 97, 21));
+    tpOverFrom = placed(new TimePicker(this), QStringLiteral("tpOverFrom"), QRect(110, 68, 97, 21));
     tpOverFrom->setStoredValue(EndOfWork);
-    tpOverTo = place(new TimePicker(this), QStringLiteral("tpOverTo"), QRect(230, 68, 97, 21));
+    tpOverTo = placed(new TimePicker(this), QStringLiteral("tpOverTo"), QRect(230, 68, 97, 21));
     tpOverTo->setStoredValue(EndOfOvertime);
-    spOverMain = place(new SpinEdit(this), QStringLiteral("spOverMain"), QRect(352, 68, 55, 21));
+    spOverMain = placed(new SpinEdit(this), QStringLiteral("spOverMain"), QRect(352, 68, 55, 21));
     spOverMain->setValue(0.0L);
     // Like a label, the box grows to fit its caption in the font in use, up to the next control.
     cbMain->resize(qBound(cbMain->width(), cbMain->sizeHint().width(), tpOverFrom->x() - 3 - cbMain->x()),
                    cbMain->height());
-    lblOverTo = makeLabel(this, QStringLiteral("lblOverTo"), tr("to"), QRect(213, 72, 10, 13), tpOverTo->x(),
-                          &tahoma8);
-    lblOverEqual = makeLabel(this, QStringLiteral("lblOverEqual"), tr("="), QRect(336, 72, 8, 13),
-                             spOverMain->x(), &tahoma8);
-    lblOverHours = makeLabel(this, QStringLiteral("lblOverHours"), tr("hours"), QRect(412, 72, 27, 13), rowEnd,
-                             &tahoma8);
+    lblOverTo = WindowBuilder::makeLabel(this, QStringLiteral("lblOverTo"), tr("to"), QRect(213, 72, 10, 13), &tahoma8, tpOverTo->x());
+    lblOverEqual = WindowBuilder::makeLabel(this, QStringLiteral("lblOverEqual"), tr("="), QRect(336, 72, 8, 13), &tahoma8, spOverMain->x());
+    lblOverHours = WindowBuilder::makeLabel(this, QStringLiteral("lblOverHours"), tr("hours"), QRect(412, 72, 27, 13), &tahoma8, rowEnd);
 
     // Rates.
-    edSalRate = place(new CurrencyEdit(this), QStringLiteral("edSalRate"), QRect(86, 132, 85, 21));
-    edOverRate = place(new CurrencyEdit(this), QStringLiteral("edOverRate"), QRect(320, 132, 85, 21));
-    Label41 = makeLabel(this, QStringLiteral("Label41"), tr("Salary rate:"), QRect(22, 136, 57, 13),
-                        edSalRate->x(), &tahoma8);
-    lblOverTimeRate = makeLabel(this, QStringLiteral("lblOverTimeRate"), tr("Overtime rate:"),
-                                QRect(242, 136, 71, 13), edOverRate->x(), &tahoma8);
-    Label46 = makeLabel(this, QStringLiteral("Label46"), tr("per hour"), QRect(178, 136, 49, 13),
-                        lblOverTimeRate->x());
-    lblOverperhour = makeLabel(this, QStringLiteral("lblOverperhour"), tr("per hour"), QRect(412, 136, 49, 13),
-                               rowEnd);
+    edSalRate = placed(new CurrencyEdit(this), QStringLiteral("edSalRate"), QRect(86, 132, 85, 21));
+    edOverRate = placed(new CurrencyEdit(this), QStringLiteral("edOverRate"), QRect(320, 132, 85, 21));
+    Label41 = WindowBuilder::makeLabel(this, QStringLiteral("Label41"), tr("Salary rate:"), QRect(22, 136, 57, 13), &tahoma8, edSalRate->x());
+    lblOverTimeRate = WindowBuilder::makeLabel(this, QStringLiteral("lblOverTimeRate"), tr("Overtime rate:"), QRect(242, 136, 71, 13), &tahoma8, edOverRate->x());
+    Label46 = WindowBuilder::makeLabel(this, QStringLiteral("Label46"), tr("per hour"), QRect(178, 136, 49, 13), nullptr, lblOverTimeRate->x());
+    lblOverperhour = WindowBuilder::makeLabel(this, QStringLiteral("lblOverperhour"), tr("per hour"), QRect(412, 136, 49, 13), nullptr, rowEnd);
 
     // One day.
-    Label8 = makeLabel(this, QStringLiteral("Label8"), tr("Salary calculation for 1 day:"),
-                       QRect(22, 205, 184, 13), rowEnd, &verdanaBold);
-    edGross = place(new CurrencyEdit(this), QStringLiteral("edGross"), QRect(116, 224, 85, 21));
-    edTaxRate = place(new FloatEdit(this), QStringLiteral("edTaxRate"), QRect(311, 222, 85, 21));
+    Label8 = WindowBuilder::makeLabel(this, QStringLiteral("Label8"), tr("Salary calculation for 1 day:"), QRect(22, 205, 184, 13), &verdanaBold, rowEnd);
+    edGross = placed(new CurrencyEdit(this), QStringLiteral("edGross"), QRect(116, 224, 85, 21));
+    edTaxRate = placed(new FloatEdit(this), QStringLiteral("edTaxRate"), QRect(311, 222, 85, 21));
     edTaxRate->setValue(0.0L);
-    edTaxDeduct = place(new CurrencyEdit(this), QStringLiteral("edTaxDeduct"), QRect(116, 249, 85, 21));
-    edNet = place(new CurrencyEdit(this), QStringLiteral("edNet"), QRect(311, 251, 85, 21));
-    Label51 = makeLabel(this, QStringLiteral("Label51"), tr("Gross income:"), QRect(22, 228, 83, 13),
-                        edGross->x());
-    Label43 = makeLabel(this, QStringLiteral("Label43"), tr("Tax rate:"), QRect(240, 224, 45, 13),
-                        edTaxRate->x(), &tahoma8);
-    Label44 = makeLabel(this, QStringLiteral("Label44"), tr("%"), QRect(399, 224, 12, 13), rowEnd);
-    Label52 = makeLabel(this, QStringLiteral("Label52"), tr("Tax deduction:"), QRect(22, 251, 85, 13),
-                        edTaxDeduct->x());
-    Label53 = makeLabel(this, QStringLiteral("Label53"), tr("Net income:"), QRect(240, 251, 57, 13), edNet->x(),
-                        &tahoma8);
+    edTaxDeduct = placed(new CurrencyEdit(this), QStringLiteral("edTaxDeduct"), QRect(116, 249, 85, 21));
+    edNet = placed(new CurrencyEdit(this), QStringLiteral("edNet"), QRect(311, 251, 85, 21));
+    Label51 = WindowBuilder::makeLabel(this, QStringLiteral("Label51"), tr("Gross income:"), QRect(22, 228, 83, 13), nullptr, edGross->x());
+    Label43 = WindowBuilder::makeLabel(this, QStringLiteral("Label43"), tr("Tax rate:"), QRect(240, 224, 45, 13), &tahoma8, edTaxRate->x());
+    Label44 = WindowBuilder::makeLabel(this, QStringLiteral("Label44"), tr("%"), QRect(399, 224, 12, 13), nullptr, rowEnd);
+    Label52 = WindowBuilder::makeLabel(this, QStringLiteral("Label52"), tr("Tax deduction:"), QRect(22, 251, 85, 13), nullptr, edTaxDeduct->x());
+    Label53 = WindowBuilder::makeLabel(this, QStringLiteral("Label53"), tr("Net income:"), QRect(240, 251, 57, 13), &tahoma8, edNet->x());
 
     // The working days.
-    spWork = place(new SpinEdit(this), QStringLiteral("spWork"), QRect(170, 286, 55, 21));
+    spWork = placed(new SpinEdit(this), QStringLiteral("spWork"), QRect(170, 286, 55, 21));
     spWork->setFont(verdanaBold);
     spWork->setCheckOnExit(true);
     spWork->setValue(5.0L);
-    edGrossWork = place(new CurrencyEdit(this), QStringLiteral("edGrossWork"), QRect(116, 314, 85, 21));
-    edTaxRateWork = place(new FloatEdit(this), QStringLiteral("edTaxRateWork"), QRect(311, 312, 85, 21));
+    edGrossWork = placed(new CurrencyEdit(this), QStringLiteral("edGrossWork"), QRect(116, 314, 85, 21));
+    edTaxRateWork = placed(new FloatEdit(this), QStringLiteral("edTaxRateWork"), QRect(311, 312, 85, 21));
     edTaxRateWork->setValue(0.0L);
-    edTaxDeductWork = place(new CurrencyEdit(this), QStringLiteral("edTaxDeductWork"), QRect(116, 339, 85, 21));
-    edNetWork = place(new CurrencyEdit(this), QStringLiteral("edNetWork"), QRect(311, 337, 85, 21));
-    Label1 = makeLabel(this, QStringLiteral("Label1"), tr("Salary calculation for"), QRect(22, 289, 140, 13),
-                       spWork->x(), &verdanaBold);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), tr("working days:"), QRect(232, 290, 78, 13), rowEnd,
-                       &tahoma8Bold);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), tr("Gross income:"), QRect(22, 317, 83, 13),
-                       edGrossWork->x());
-    Label6 = makeLabel(this, QStringLiteral("Label6"), tr("Tax rate:"), QRect(240, 316, 45, 13),
-                       edTaxRateWork->x(), &tahoma8);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), tr("%"), QRect(399, 316, 12, 13), rowEnd);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), tr("Tax deduction:"), QRect(22, 341, 85, 13),
-                       edTaxDeductWork->x());
-    Label4 = makeLabel(this, QStringLiteral("Label4"), tr("Net income:"), QRect(240, 341, 57, 13),
-                       edNetWork->x(), &tahoma8);
+    edTaxDeductWork = placed(new CurrencyEdit(this), QStringLiteral("edTaxDeductWork"), QRect(116, 339, 85, 21));
+    edNetWork = placed(new CurrencyEdit(this), QStringLiteral("edNetWork"), QRect(311, 337, 85, 21));
+    Label1 = WindowBuilder::makeLabel(this, QStringLiteral("Label1"), tr("Salary calculation for"), QRect(22, 289, 140, 13), &verdanaBold, spWork->x());
+    Label2 = WindowBuilder::makeLabel(this, QStringLiteral("Label2"), tr("working days:"), QRect(232, 290, 78, 13), &tahoma8Bold, rowEnd);
+    Label5 = WindowBuilder::makeLabel(this, QStringLiteral("Label5"), tr("Gross income:"), QRect(22, 317, 83, 13), nullptr, edGrossWork->x());
+    Label6 = WindowBuilder::makeLabel(this, QStringLiteral("Label6"), tr("Tax rate:"), QRect(240, 316, 45, 13), &tahoma8, edTaxRateWork->x());
+    Label7 = WindowBuilder::makeLabel(this, QStringLiteral("Label7"), tr("%"), QRect(399, 316, 12, 13), nullptr, rowEnd);
+    Label3 = WindowBuilder::makeLabel(this, QStringLiteral("Label3"), tr("Tax deduction:"), QRect(22, 341, 85, 13), nullptr, edTaxDeductWork->x());
+    Label4 = WindowBuilder::makeLabel(this, QStringLiteral("Label4"), tr("Net income:"), QRect(240, 341, 57, 13), &tahoma8, edNetWork->x());
 
     for (CurrencyEdit *box : {edGross, edTaxDeduct, edNet, edGrossWork, edTaxDeductWork, edNetWork}) {
         box->setResultBox(true);
@@ -257,14 +179,15 @@ void TfrmMain::buildControls()
     edNet->setFont(tahoma8Bold);
     edNetWork->setFont(tahoma8Bold);
 
-    btnReset = makeButton(this, QStringLiteral("btnReset"), tr("&Reset All"), QRect(144, 374, 204, 25));
+    // Enter and Space press the focused button only; no button is the window's default.
+    btnReset = makeButton(this, QStringLiteral("btnReset"), tr("&Reset All"), QRect(144, 374, 204, 25), true);
 
     // The footer and its buttons, placed relative to it.
-    JvFooter1 = place(new Footer(this), QStringLiteral("JvFooter1"), QRect(0, 405, 492, 37));
-    Button2 = makeButton(JvFooter1, QStringLiteral("Button2"), tr("Calculator"), QRect(10, 8, 75, 23));
-    Button4 = makeButton(JvFooter1, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23));
-    Button5 = makeButton(JvFooter1, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23));
-    Button6 = makeButton(JvFooter1, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23));
+    JvFooter1 = placed(new Footer(this), QStringLiteral("JvFooter1"), QRect(0, 405, 492, 37));
+    Button2 = makeButton(JvFooter1, QStringLiteral("Button2"), tr("Calculator"), QRect(10, 8, 75, 23), true);
+    Button4 = makeButton(JvFooter1, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23), true);
+    Button5 = makeButton(JvFooter1, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23), true);
+    Button6 = makeButton(JvFooter1, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23), true);
 
     calcMain = new Calculator(this);
     calcMain->setObjectName(QStringLiteral("calcMain"));
@@ -312,34 +235,8 @@ void TfrmMain::setAccessibleNames()
     Button6->setAccessibleName(tr("Exit"));
 }
 
-// Every handler runs inside the guard, and so does the announcement before it: an error that
-// escapes either is shown in the error box and the program carries on.
-template <typename Sender, typename Signal>
-void TfrmMain::wire(Sender *sender, Signal signal, const QString &name, void (TfrmMain::*handler)())
-{
-    connect(sender, signal, this, [this, name, handler] {
-        GuardedHandler::run([&] {
-            emit handlerInvoked(name);
-            (this->*handler)();
-        });
-    });
-}
-
-template <typename Sender, typename Signal>
-void TfrmMain::wire(Sender *sender, Signal signal, const QString &name, void (TfrmMain::*handler)(int))
-{
-    connect(sender, signal, this, [this, name, handler](int key) {
-        GuardedHandler::run([&] {
-            emit handlerInvoked(name);
-            (this->*handler)(key);
-        });
-    });
-}
-
 void TfrmMain::wireEvents()
 {
-    // The handler's name is spelt once, so the name reported can never differ from the handler run.
-#define HOURWISE_WIRE(sender, signal, handler) wire(sender, signal, QStringLiteral(#handler), &TfrmMain::handler)
     HOURWISE_WIRE(tpFrom, &TimePicker::changed, tpFromChange);
     HOURWISE_WIRE(tpFrom, &TimePicker::exited, tpFromExit);
     HOURWISE_WIRE(tpFrom, &TimePicker::keyPressed, tpFromKeyPress);
@@ -376,56 +273,25 @@ void TfrmMain::wireEvents()
     HOURWISE_WIRE(Button4, &QPushButton::clicked, Button4Click);
     HOURWISE_WIRE(Button5, &QPushButton::clicked, Button5Click);
     HOURWISE_WIRE(Button6, &QPushButton::clicked, Button6Click);
-#undef HOURWISE_WIRE
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
 {
     // A window system's show (restoring from the taskbar) is no showing of the window.
     if (!event->spontaneous()) {
-        GuardedHandler::run([this] {
-            emit handlerInvoked(QStringLiteral("FormShow"));
-            FormShow();
-        });
+        HOURWISE_INVOKE(FormShow);
         if (!m_shownOnce) {
             m_shownOnce = true;
-            placeOnDesktop();
+            WindowPlacement::centreOnDesktopOnceFramed(this);
             tpFrom->setFocus(Qt::OtherFocusReason);
         }
     }
     QWidget::showEvent(event);
 }
 
-void TfrmMain::placeOnDesktop()
-{
-    // A window manager adds its frame only after the window is mapped, so this first place uses
-    // the outer size known now; once the frame is known the place is corrected, once.
-    move(WindowPlacement::centreOnDesktop(desktopArea(), frameGeometry().size()));
-    m_frameChecksLeft = FrameChecks;
-    m_frameWatch->start();
-}
-
-void TfrmMain::correctPlacementForFrame()
-{
-    const QRect frame = frameGeometry();
-    if (frame.size() == size()) {
-        // Not framed yet; without a window manager's frame the first place was already right.
-        if (--m_frameChecksLeft <= 0)
-            m_frameWatch->stop();
-        return;
-    }
-    m_frameWatch->stop();
-    const QPoint target = WindowPlacement::centreOnDesktop(desktopArea(), frame.size());
-    if (frame.topLeft() != target)
-        move(target);
-}
-
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    GuardedHandler::run([this] {
-        emit handlerInvoked(QStringLiteral("FormClose"));
-        FormClose();
-    });
+    HOURWISE_INVOKE(FormClose);
     // Nothing refuses the close; the last window closing ends the application's event loop.
     event->accept();
 }

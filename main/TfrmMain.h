@@ -16,7 +16,6 @@ class Footer;
 class GroupHeader;
 class QLabel;
 class QPushButton;
-class QTimer;
 class SpinEdit;
 class TimePicker;
 
@@ -149,14 +148,6 @@ private:
     void setAccessibleNames();
     void wireEvents();
 
-    template <typename Sender, typename Signal>
-    void wire(Sender *sender, Signal signal, const QString &name, void (TfrmMain::*handler)());
-    template <typename Sender, typename Signal>
-    void wire(Sender *sender, Signal signal, const QString &name, void (TfrmMain::*handler)(int));
-
-    void placeOnDesktop();
-    void correctPlacementForFrame();
-
     // The pay calculation.
     void CheckTimeRange(TimePicker *start, TimePicker *end, SpinEdit *hours, RangeKind kind);
     void CalcGross();
@@ -173,8 +164,6 @@ private:
     EarningsChain m_earnings;
 
     bool m_shownOnce = false;
-    QTimer *m_frameWatch = nullptr;
-    int m_frameChecksLeft = 0;
 };
 
 // The main window while it is open, or null.

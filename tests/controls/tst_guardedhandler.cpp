@@ -2,27 +2,41 @@
 #include "ErrorBox.h"
 #include "GuardedHandler.h"
 #include "ModalDialogWatcher.h"
+#include "TestInput.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
+// A window's handlers, as the windows wire theirs.
 class Handlers : public QObject
 {
+    Q_OBJECT
 public:
     int stepsDone = 0;
+    int lastKey = 0;
     void overflowAfterOneStep()
     {
         ++stepsDone;
         throw AppError(QStringLiteral("Floating point overflow"));
     }
-    void standardError(int) { throw std::runtime_error("out of range"); }
+    void standardError(int key)
+    {
+        lastKey = key;
+        throw std::runtime_error("out of range");
+    }
     void fine() { ++stepsDone; }
-};
 
-} // namespace
+    void wire(QPushButton *failing, QPushButton *working)
+    {
+        HOURWISE_WIRE(failing, &QPushButton::clicked, overflowAfterOneStep);
+        HOURWISE_WIRE(working, &QPushButton::clicked, fine);
+    }
+
+signals:
+    void handlerInvoked(const QString &name);
+};
 
 class TestGuardedHandler : public QObject
 {
@@ -63,9 +77,8 @@ void TestGuardedHandler::throwingHandlerShowsTheErrorBoxAndCarriesOn()
     auto *other = new QPushButton(QStringLiteral("Other"), &window);
     other->move(0, 40);
     Handlers handlers;
-    QObject::connect(button, &QPushButton::clicked, &handlers,
-                     GuardedHandler::wrap(&handlers, &Handlers::overflowAfterOneStep));
-    QObject::connect(other, &QPushButton::clicked, &handlers, GuardedHandler::wrap(&handlers, &Handlers::fine));
+    handlers.wire(button, other);
+    QSignalSpy announced(&handlers, &Handlers::handlerInvoked);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -78,6 +91,7 @@ void TestGuardedHandler::throwingHandlerShowsTheErrorBoxAndCarriesOn()
     QCOMPARE(box.icon, int(QMessageBox::Critical));
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(handlers.stepsDone, 1); // what ran before the throw stays done
+    QCOMPARE(TestInput::firstArguments(announced), QStringList{QStringLiteral("overflowAfterOneStep")});
 
     // The program goes on handling events.
     QTest::mouseClick(other, Qt::LeftButton);
@@ -85,16 +99,21 @@ void TestGuardedHandler::throwingHandlerShowsTheErrorBoxAndCarriesOn()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(watcher.seen.size(), 2);
     QCOMPARE(handlers.stepsDone, 3);
+    QCOMPARE(TestInput::firstArguments(announced),
+             (QStringList{QStringLiteral("overflowAfterOneStep"), QStringLiteral("fine"),
+                          QStringLiteral("overflowAfterOneStep")}));
 }
 
 void TestGuardedHandler::standardExceptionsAndArgumentsToo()
 {
     Handlers handlers;
     ModalDialogWatcher watcher;
-    auto handler = GuardedHandler::wrap(&handlers, &Handlers::standardError);
-    handler(13);
+    QSignalSpy announced(&handlers, &Handlers::handlerInvoked);
+    GuardedHandler::invoke(&handlers, QStringLiteral("standardError"), &Handlers::standardError, 13);
     QCOMPARE(watcher.seen.size(), 1);
     QCOMPARE(watcher.seen.first().text, QStringLiteral("out of range."));
+    QCOMPARE(handlers.lastKey, 13);
+    QCOMPARE(TestInput::firstArguments(announced), QStringList{QStringLiteral("standardError")});
 }
 
 QTEST_MAIN(TestGuardedHandler)

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <climits>
+
+class QFont;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The plain controls of the windows, built the one way every window builds them: named, and
+// placed at their stored place.
+namespace WindowBuilder {
+
+// A control with its objectName, at `geometry` in its parent.
+template <typename Control>
+Control *placed(Control *control, const QString &name, const QRect &geometry)
+{
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A caption that keeps the left and top of `stored` and grows to whatever its text needs in
+// its font (`font`, or its parent's): Verdana and Tahoma are often missing, and their
+// stand-ins run wider. Where the control to its right (whose left is `rightLimit`) leaves too
+// little room, the caption is set a little narrower instead, so that nothing cuts or covers it.
+// An empty `stored` size makes the caption exactly as large as its text.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored,
+                  const QFont *font = nullptr, int rightLimit = INT_MAX);
+
+// A push button that is never the window's default button. With `autoDefault`, Enter presses
+// it while it has the focus; without, Enter passes it by.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                        bool autoDefault);
+
+} // namespace WindowBuilder
