@@ -3,88 +3,24 @@
 #include "EarningsChain.h"
 #include "RangeKind.h"
 
-#include <QList>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 
-class Calculator;
-class CheckBox;
-class CurrencyEdit;
-class FloatEdit;
-class Footer;
-class GroupHeader;
-class QLabel;
-class QPushButton;
+#include <memory>
+
 class SpinEdit;
 class TimePicker;
+struct TfrmMainUi;
 
 // The Hourwise main window: every input and result of the pay calculation on one fixed-size
 // client area, with a footer that opens the calculator, the Calendar and the About window.
+// Its controls are built by TfrmMainUi; this class holds the handlers and the pay calculation.
 class TfrmMain : public QWidget
 {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
-
-    // The controls, each named (and objectNamed) as in the stored layout.
-    GroupHeader *JvGroupHeader1 = nullptr;
-    GroupHeader *JvGroupHeader2 = nullptr;
-    GroupHeader *JvGroupHeader3 = nullptr;
-    Footer *JvFooter1 = nullptr;
-
-    TimePicker *tpFrom = nullptr;
-    TimePicker *tpTo = nullptr;
-    SpinEdit *spMain = nullptr;
-    CheckBox *cbMain = nullptr;
-    TimePicker *tpOverFrom = nullptr;
-    TimePicker *tpOverTo = nullptr;
-    SpinEdit *spOverMain = nullptr;
-    CurrencyEdit *edSalRate = nullptr;
-    CurrencyEdit *edOverRate = nullptr;
-    FloatEdit *edTaxRate = nullptr;
-    SpinEdit *spWork = nullptr;
-    FloatEdit *edTaxRateWork = nullptr;
-    QPushButton *btnReset = nullptr;
-
-    CurrencyEdit *edGross = nullptr;
-    CurrencyEdit *edTaxDeduct = nullptr;
-    CurrencyEdit *edNet = nullptr;
-    CurrencyEdit *edGrossWork = nullptr;
-    CurrencyEdit *edTaxDeductWork = nullptr;
-    CurrencyEdit *edNetWork = nullptr;
-
-    QLabel *lbl1 = nullptr;
-    QLabel *lbl2 = nullptr;
-    QLabel *lbl3 = nullptr;
-    QLabel *lbl4 = nullptr;
-    QLabel *lblOverTo = nullptr;
-    QLabel *lblOverEqual = nullptr;
-    QLabel *lblOverHours = nullptr;
-    QLabel *Label41 = nullptr;
-    QLabel *Label46 = nullptr;
-    QLabel *lblOverTimeRate = nullptr;
-    QLabel *lblOverperhour = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label51 = nullptr;
-    QLabel *Label43 = nullptr;
-    QLabel *Label44 = nullptr;
-    QLabel *Label52 = nullptr;
-    QLabel *Label53 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button4 = nullptr;
-    QPushButton *Button5 = nullptr;
-    QPushButton *Button6 = nullptr;
-
-    Calculator *calcMain = nullptr;
+    ~TfrmMain() override;
 
     // Event handlers. They never look at the control that raised the event; the key-press
     // handlers get the key and leave it to the control's own handling.
@@ -143,9 +79,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildControls();
-    void buildTabOrder();
-    void setAccessibleNames();
     void wireEvents();
 
     // The pay calculation.
@@ -155,14 +88,13 @@ private:
     void CalcWorkDays();
     void ResetAll();
 
-    void Recompute(); // CalcGross, CalcTax, CalcWorkDays, in this order
-    void MoveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end);
-    double AddHoursTo(double time, long double hours);
-    void Warn(const QString &message);
-    QList<QWidget *> OvertimeControls() const;
+    void recompute(); // CalcGross, CalcTax, CalcWorkDays, in this order
+    void moveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end);
+    double addHoursTo(double time, long double hours);
+    void warn(const QString &message);
 
+    const std::unique_ptr<TfrmMainUi> ui;
     EarningsChain m_earnings;
-
     bool m_shownOnce = false;
 };
 
