@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "Fonts.h"
 #include "GuardedHandler.h"
+#include "HourwiseVersion.h"
 #include "LinkLabel.h"
 #include "WindowBuilder.h"
 #include "WindowPlacement.h"
@@ -56,7 +57,8 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     auto *image = placed(new QLabel(this), QStringLiteral("Image1"), QRect(12, 20, 32, 32));
     image->setPixmap(AppIcon::pixmap(32));
 
-    makeLabel(this, QStringLiteral("Label2"), tr("Version 1.0"), QRect(64, 32, 0, 0));
+    const QString version = tr("Version %1").arg(QString::fromLatin1(HourwiseVersion::MajorMinor));
+    makeLabel(this, QStringLiteral("Label2"), version, QRect(64, 32, 0, 0));
     makeLabel(this, QStringLiteral("Label3"), tr("Copyright © 2026 The Hourwise developers"), QRect(64, 46, 0, 0));
     makeLabel(this, QStringLiteral("Label4"), tr("Contact info:"), QRect(64, 80, 0, 0));
 

@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 #include "ErrorBox.h"
+#include "HourwiseVersion.h"
 #include "TfrmMain.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace {
 void describeProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Hourwise"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(HourwiseVersion::Full));
 }
 
 void parseCommandLine(const QCoreApplication &app)
