@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the whole income chain on a live window: gross, tax and working days, box writes included.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_earnings [-median 25 -iterations 2000]
 #include "CheckBox.h"

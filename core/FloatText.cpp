@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FloatText.h"
 
 #include "DecimalParser.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hourwise developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever of the build (and, with "test", the test) tools
 # is missing. Does nothing, and needs no network, when everything is already there.
 set -euo pipefail

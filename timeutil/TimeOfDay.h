@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Time-of-day arithmetic on date-time doubles (days since 30 Dec 1899, time as the fraction),

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hourwise developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb with openbox and checks, as a user would see it: a window
 # titled exactly "Hourwise" with a 492 x 442 client area, centred on the screen, that cannot be
 # resized; Alt+F4 ends the program with exit code 0. Also --version and --help, without a display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls driven through real key, mouse and focus events.
 #include "CheckBox.h"
 #include "CurrencyEdit.h"

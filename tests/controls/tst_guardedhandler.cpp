@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An exception escaping an event handler reaches the error box and the program carries on.
 #include "ErrorBox.h"
 #include "GuardedHandler.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The etched lines of the group header and the footer, read back from their rendering.
 #include "Fonts.h"
 #include "Footer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pure conversions behind the controls, in several locales, without any window.
 #include "DecimalParser.h"
 #include "FloatText.h"

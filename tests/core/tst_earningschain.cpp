@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The income chain without a window: figures to the ten-thousandth, and its two errors.
 #include "AppError.h"
 #include "EarningsChain.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The month calendar's arithmetic without a widget: which day opens a month's grid, the week
 // numbers of its rows, and how many months an area holds.
 #include "MonthGrid.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six income figures, computed through the real window when fields are left or Enter is
 // pressed, and the errors that stop the chain.
 #include "MainWindowDriver.h"

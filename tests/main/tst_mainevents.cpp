@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's events: which handler each real user action reaches, the error guard around
 // the handlers, the side windows and the ways to end the program.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as built and first shown: layout, fonts, start state, tab order, accessible
 // names and placement.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The default day on opening and after Reset All.
 #include "MainWindowDriver.h"
 

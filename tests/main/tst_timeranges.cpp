@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time pickers and hour counts kept in step, refused ranges answered by the real warning box,
 // and the overtime switch, all through real focus changes, keys and clicks.
 #include "MainWindowDriver.h"

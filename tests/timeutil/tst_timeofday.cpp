@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time-of-day arithmetic on date-time doubles.
 #include "TimeOfDay.h"
 
