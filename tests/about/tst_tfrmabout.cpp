@@ -52,6 +52,7 @@ private:
     UrlCatcher m_catcher;
     QList<ModalDialogWatcher::Seen> m_seen;
     bool m_referenceCleared = false; // frmAbout was null when the opener's exec() returned
+    QStringList m_handlers;          // the handlers the window announced, in order
 };
 
 void TestTfrmAbout::init()
@@ -88,6 +89,8 @@ int TestTfrmAbout::openModal(const std::function<void(AboutWindowDriver &)> &whi
             modal->close();
     });
     frmAbout = new TfrmAbout(m_owner.get());
+    m_handlers.clear();
+    connect(frmAbout, &TfrmAbout::handlerInvoked, this, [this](const QString &name) { m_handlers << name; });
     const int result = frmAbout->exec();
     m_referenceCleared = frmAbout == nullptr;
     // As the opener does: free whatever is still referenced (normally nothing).
@@ -382,17 +385,20 @@ void TestTfrmAbout::escapeDoesNothing()
 void TestTfrmAbout::everyCloseFreesTheWindow_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("OK clicked") << "click";
-    QTest::newRow("Enter on OK") << "enter";
-    QTest::newRow("Return on OK") << "return";
-    QTest::newRow("Space on OK") << "space";
-    QTest::newRow("close box or Alt+F4") << "window system";
-    QTest::newRow("close()") << "close";
+    QTest::addColumn<QStringList>("handlers");
+    const QStringList byOk{"Button1Click", "FormClose"};
+    QTest::newRow("OK clicked") << "click" << byOk;
+    QTest::newRow("Enter on OK") << "enter" << byOk;
+    QTest::newRow("Return on OK") << "return" << byOk;
+    QTest::newRow("Space on OK") << "space" << byOk;
+    QTest::newRow("close box or Alt+F4") << "window system" << QStringList{"FormClose"};
+    QTest::newRow("close()") << "close" << QStringList{"FormClose"};
 }
 
 void TestTfrmAbout::everyCloseFreesTheWindow()
 {
     QFETCH(QString, how);
+    QFETCH(QStringList, handlers);
     QPointer<TfrmAbout> window;
     bool referencedWhileOpen = false;
     const int result = openModal([&](AboutWindowDriver &w) {
@@ -417,6 +423,7 @@ void TestTfrmAbout::everyCloseFreesTheWindow()
     });
     QVERIFY(referencedWhileOpen);
     QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(m_handlers, handlers);
     QVERIFY(m_referenceCleared);
     // Freed once the event loop runs again.
     QTRY_VERIFY(window.isNull());

@@ -89,6 +89,8 @@ private slots:
     void keysInTheDateField();
     void clickDaysThenGoAndToday();
     void todayMarkStaysUntilToday();
+    void footerEventsReachTheirHandlers_data();
+    void footerEventsReachTheirHandlers();
     void closing_data();
     void closing();
     void reopeningStartsAtToday();
@@ -104,6 +106,7 @@ private:
     {
         QPointer<TfrmCalendar> window;
         int result = -1;
+        QStringList handlers; // the handlers the window announced, in order
     };
 
     // Opens the window as the main window's Calendar button does, runs `whileOpen` on it and
@@ -158,6 +161,8 @@ TestTfrmCalendar::Opened TestTfrmCalendar::open(const std::function<void(Calenda
 
     frmCalendar = new TfrmCalendar(m_owner.get());
     opened.window = frmCalendar;
+    connect(frmCalendar, &TfrmCalendar::handlerInvoked, this,
+            [&opened](const QString &name) { opened.handlers << name; });
     opened.result = frmCalendar->exec();
     delete frmCalendar; // normally null by now: the window's close handler cleared it
     return opened;
@@ -401,21 +406,59 @@ void TestTfrmCalendar::todayMarkStaysUntilToday()
     });
 }
 
+void TestTfrmCalendar::footerEventsReachTheirHandlers_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("handlers"); // between the show and the close handler
+
+    QTest::newRow("Go clicked") << "click Go" << QStringList{"Button2Click"};
+    QTest::newRow("Today clicked") << "click Today" << QStringList{"Button4Click"};
+    // The date field reports every key; its handler acts on Enter alone.
+    QTest::newRow("Enter in the date field") << "Enter" << QStringList{"tpCalKeyPress"};
+    QTest::newRow("a digit in the date field") << "digit" << QStringList{"tpCalKeyPress"};
+    QTest::newRow("Tab leaves the date field") << "Tab" << QStringList{};
+}
+
+void TestTfrmCalendar::footerEventsReachTheirHandlers()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, handlers);
+
+    const Opened opened = open([&](CalendarWindowDriver &w) {
+        w.tpCal->setFocus(Qt::TabFocusReason);
+        if (action == QLatin1String("click Go"))
+            QTest::mouseClick(w.Button2, Qt::LeftButton);
+        else if (action == QLatin1String("click Today"))
+            QTest::mouseClick(w.Button4, Qt::LeftButton);
+        else if (action == QLatin1String("Enter"))
+            QTest::keyClick(w.tpCal, Qt::Key_Return);
+        else if (action == QLatin1String("digit"))
+            QTest::keyClick(w.tpCal, Qt::Key_4);
+        else
+            QTest::keyClick(w.tpCal, Qt::Key_Tab);
+    });
+    QCOMPARE(opened.handlers, QStringList{"FormShow"} + handlers + QStringList{"FormClose"});
+}
+
 void TestTfrmCalendar::closing_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("handlers");
 
-    QTest::newRow("Close button") << QStringLiteral("button");
-    QTest::newRow("Close button by keyboard") << QStringLiteral("button key");
+    const QStringList byButton{"FormShow", "Button1Click", "FormClose"};
+    const QStringList byWindow{"FormShow", "FormClose"};
+    QTest::newRow("Close button") << QStringLiteral("button") << byButton;
+    QTest::newRow("Close button by keyboard") << QStringLiteral("button key") << byButton;
     // The window system's close request: what the close box and, under a window manager,
     // Alt+F4 send.
-    QTest::newRow("close box") << QStringLiteral("close box");
-    QTest::newRow("Alt+F4 reaching the window") << QStringLiteral("alt+f4");
+    QTest::newRow("close box") << QStringLiteral("close box") << byWindow;
+    QTest::newRow("Alt+F4 reaching the window") << QStringLiteral("alt+f4") << byWindow;
 }
 
 void TestTfrmCalendar::closing()
 {
     QFETCH(QString, how);
+    QFETCH(QStringList, handlers);
 
     const Opened opened = open([&](CalendarWindowDriver &w) {
         if (how == QLatin1String("button")) {
@@ -434,6 +477,7 @@ void TestTfrmCalendar::closing()
     });
 
     QCOMPARE(opened.result, int(QDialog::Rejected));
+    QCOMPARE(opened.handlers, handlers);
     QVERIFY(!frmCalendar);
     // Freed once the event loop runs again, not while its own handler runs.
     QVERIFY(opened.window);

@@ -3,6 +3,8 @@
 #include "WindowPlacement.h"
 
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 class TestWindowPlacement : public QObject
 {
@@ -12,6 +14,7 @@ private slots:
     void centreOnDesktop();
     void centreOver_data();
     void centreOver();
+    void centredByItsFrameOnceTheFrameIsKnown();
 };
 
 void TestWindowPlacement::centreOnDesktop_data()
@@ -68,6 +71,26 @@ void TestWindowPlacement::centreOver()
     QFETCH(QPoint, expected);
 
     QCOMPARE(WindowPlacement::centreOver(ownerFrame, windowFrame), expected);
+}
+
+void TestWindowPlacement::centredByItsFrameOnceTheFrameIsKnown()
+{
+    QWidget window;
+    window.resize(301, 199);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowPlacement::centreOnDesktopOnceFramed(&window);
+    // Wherever the window went before its frame was looked at, it is centred by its frame.
+    window.move(7, 9);
+    QTRY_VERIFY(window.findChildren<QTimer *>().isEmpty());
+    const QRect frame = window.frameGeometry();
+    QVERIFY(frame.size() != window.size()); // the offscreen platform draws a frame as well
+    QCOMPARE(frame.topLeft(), WindowPlacement::centreOnDesktop(WindowPlacement::desktopArea(), frame.size()));
+
+    // Corrected once only: from then on the window stays where it is put.
+    window.move(7, 9);
+    QTest::qWait(100);
+    QCOMPARE(window.pos(), QPoint(7, 9));
 }
 
 QTEST_MAIN(TestWindowPlacement)

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows' plain controls: a caption keeps its place and shows all of its text, set
+// narrower where its neighbour leaves too little room; a button is never the default button.
+#include "Fonts.h"
+#include "ModalDialogWatcher.h"
+#include "WindowBuilder.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <climits>
+
+class TestWindowBuilder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void captionKeepsItsPlaceAndShowsItsText_data();
+    void captionKeepsItsPlaceAndShowsItsText();
+    void captionTooWideIsSetNarrower_data();
+    void captionTooWideIsSetNarrower();
+    void buttonTakesEnterOnlyWhenAutoDefault_data();
+    void buttonTakesEnterOnlyWhenAutoDefault();
+};
+
+void TestWindowBuilder::captionKeepsItsPlaceAndShowsItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("stored");
+
+    QTest::newRow("room to spare keeps the stored size") << "to" << QRect(213, 46, 40, 13);
+    QTest::newRow("grows to a longer text") << "Salary calculation for 1 day:" << QRect(22, 205, 50, 13);
+    QTest::newRow("no stored size: as large as its text") << "Hourwise" << QRect(64, 14, 0, 0);
+    QTest::newRow("accents, euro sign and a clef beyond 16 bits")
+        << QString::fromUtf8("Überstunden 𝄞 €") << QRect(10, 10, 0, 0);
+    // A caption is plain text: markup in a translation shows as typed.
+    QTest::newRow("markup stays text") << "<b>Rate</b> & tax" << QRect(10, 30, 0, 0);
+}
+
+void TestWindowBuilder::captionKeepsItsPlaceAndShowsItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, stored);
+
+    QWidget window;
+    window.setFont(Fonts::verdana(11));
+    QLabel *label = WindowBuilder::makeLabel(&window, QStringLiteral("caption"), text, stored);
+
+    QCOMPARE(label->objectName(), QStringLiteral("caption"));
+    QCOMPARE(label->parentWidget(), &window);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->pos(), stored.topLeft());
+    QCOMPARE(label->size(), stored.size().expandedTo(label->sizeHint()));
+    QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(text));
+    QVERIFY(label->font().stretch() == QFont::AnyStretch || label->font().stretch() == QFont::Unstretched);
+}
+
+void TestWindowBuilder::captionTooWideIsSetNarrower_data()
+{
+    QTest::addColumn<int>("roomPercent"); // of the width the caption needs in its own font
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("a little too wide: narrower, and it fits") << 92 << true;
+    // Below three quarters of its width a caption is not squeezed further: it stays readable.
+    QTest::newRow("far too wide: three quarters at the most") << 40 << false;
+}
+
+void TestWindowBuilder::captionTooWideIsSetNarrower()
+{
+    QFETCH(int, roomPercent);
+    QFETCH(bool, fits);
+
+    QWidget window;
+    const QFont font = Fonts::tahoma(11);
+    const QString text = QStringLiteral("Overtime rate:");
+    QLabel natural(text);
+    natural.setFont(font);
+    const int needed = natural.sizeHint().width();
+    const QRect stored(242, 136, 20, 13);
+    const int neighbour = stored.left() + 3 + needed * roomPercent / 100;
+
+    QLabel *label = WindowBuilder::makeLabel(&window, QStringLiteral("caption"), text, stored, &font, neighbour);
+
+    QCOMPARE(label->pos(), stored.topLeft());
+    QCOMPARE(label->text(), text);
+    QVERIFY2(label->font().stretch() < 100, qPrintable(QString::number(label->font().stretch())));
+    QVERIFY(label->width() < needed);
+    if (fits) {
+        QVERIFY(label->font().stretch() > 75);
+        QVERIFY2(label->geometry().right() < neighbour - 3,
+                 qPrintable(QStringLiteral("%1 >= %2").arg(label->geometry().right()).arg(neighbour - 3)));
+    } else {
+        QCOMPARE(label->font().stretch(), 75);
+    }
+    QCOMPARE(label->size(), label->sizeHint());
+}
+
+void TestWindowBuilder::buttonTakesEnterOnlyWhenAutoDefault_data()
+{
+    QTest::addColumn<bool>("autoDefault");
+    QTest::newRow("auto-default: Enter presses the focused button") << true;
+    QTest::newRow("not auto-default: Enter passes it by") << false;
+}
+
+void TestWindowBuilder::buttonTakesEnterOnlyWhenAutoDefault()
+{
+    QFETCH(bool, autoDefault);
+
+    QDialog dialog;
+    dialog.resize(200, 80);
+    QPushButton *button = WindowBuilder::makeButton(&dialog, QStringLiteral("Button1"), QStringLiteral("&Go"),
+                                                    QRect(10, 8, 75, 23), autoDefault);
+    QCOMPARE(button->objectName(), QStringLiteral("Button1"));
+    QCOMPARE(button->geometry(), QRect(10, 8, 75, 23));
+    QCOMPARE(button->text(), QStringLiteral("&Go"));
+    QVERIFY(!button->isDefault());
+    QCOMPARE(button->autoDefault(), autoDefault);
+
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(clicks.size(), autoDefault ? 1 : 0);
+    // Space always presses the button that has the focus.
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(clicks.size(), autoDefault ? 2 : 1);
+}
+
+QTEST_MAIN(TestWindowBuilder)
+#include "tst_windowbuilder.moc"
