@@ -3,21 +3,42 @@
 #include "DatePicker.h"
 
 #include "DateTimeValue.h"
-#include "TabKey.h"
+#include "TwoDigitYear.h"
 
-#include <QKeyEvent>
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+// The run of digits that ends at `end` in `text` (the digits just typed into a section).
+QString digitsBefore(const QString &text, int end)
+{
+    int start = qBound(0, end, int(text.size()));
+    while (start > 0 && text.at(start - 1).isDigit())
+        --start;
+    int stop = start;
+    while (stop < text.size() && text.at(stop).isDigit())
+        ++stop;
+    return text.mid(start, stop - start);
+}
+
+} // namespace
 
 DatePicker::DatePicker(QWidget *parent)
-    : QDateEdit(parent)
+    : SectionedDateTimeEdit(QMetaType::QDate, parent)
 {
-    setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
+    setDisplayFormat(formatFor(locale()));
     setCalendarPopup(true);
     // The null date is the lowest the field holds; it reads "(none)".
     setMinimumDate(DateTimeValue::nullDate());
     setSpecialValueText(tr("(none)"));
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(this, &QDateTimeEdit::dateChanged, this, &DatePicker::onShownDateChanged);
     showStored();
+}
+
+QString DatePicker::formatFor(const QLocale &locale) const
+{
+    return locale.dateFormat(QLocale::ShortFormat);
 }
 
 double DatePicker::date() const
@@ -38,56 +59,70 @@ void DatePicker::setValue(double value)
 
 void DatePicker::showStored()
 {
+    forgetTypedSection();
     m_writing = true;
-    QDateEdit::setDate(DateTimeValue::toDate(m_value));
+    QDateTimeEdit::setDate(DateTimeValue::toDate(m_value));
     m_writing = false;
     // A day below the field's range shows as the lowest day; keep the value to what is shown.
-    const double shownDay = DateTimeValue::fromDate(QDateEdit::date());
+    const double shownDay = DateTimeValue::fromDate(QDateTimeEdit::date());
     if (shownDay != DateTimeValue::dayPart(m_value))
         m_value = DateTimeValue::combine(shownDay, DateTimeValue::timePart(m_value));
 }
 
-void DatePicker::onShownDateChanged(QDate date)
+void DatePicker::onShownDateChanged()
 {
-    if (m_writing)
+    if (m_writing || isTypingSection())
         return;
-    m_value = DateTimeValue::combine(DateTimeValue::fromDate(date), DateTimeValue::timePart(m_value));
+    takeShown();
 }
 
-void DatePicker::keyPressEvent(QKeyEvent *event)
+void DatePicker::takeShown()
 {
-    // A section that is full moves the cursor on by itself; the separator typed after it then
-    // must not skip the next section as well.
-    const QString text = event->text();
-    const bool separator = text.size() == 1 && text.at(0).isPrint() && !text.at(0).isLetterOrNumber();
-    const bool sectionFilled = m_sectionFilled;
-    m_sectionFilled = false;
-    if (separator && sectionFilled) {
-        event->accept();
-    } else {
-        const int sectionBefore = currentSectionIndex();
-        QDateEdit::keyPressEvent(event);
-        m_sectionFilled = text.size() == 1 && text.at(0).isLetterOrNumber() && currentSectionIndex() != sectionBefore;
-    }
-    emit keyPressed(event->key());
+    const double shownDay = DateTimeValue::fromDate(QDateTimeEdit::date());
+    if (shownDay != DateTimeValue::dayPart(m_value))
+        m_value = DateTimeValue::combine(shownDay, DateTimeValue::timePart(m_value));
 }
 
-bool DatePicker::event(QEvent *event)
+int DatePicker::yearWidth() const
 {
-    // Tab leaves the field rather than stepping through its sections; the arrow keys and the
-    // typed separators move between those.
-    if (const auto forward = TabKey::direction(event)) {
-        QWidget::focusNextPrevChild(*forward);
-        return true;
-    }
-    return QDateEdit::event(event);
+    return displayFormat().contains(QStringLiteral("yyyy")) ? 4 : 2;
 }
 
-void DatePicker::changeEvent(QEvent *event)
+QValidator::State DatePicker::validate(QString &input, int &pos) const
 {
-    if (event->type() == QEvent::LocaleChange) {
-        setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
-        showStored();
+    // A year being typed stays as typed until it is taken, where it is completed; the field's
+    // own reading would turn a leading 0 into year 0000 or put the old year back.
+    if (isTypingSection() && currentSection() == QDateTimeEdit::YearSection) {
+        const QString typed = digitsBefore(input, pos);
+        if (!typed.isEmpty() && typed.size() < yearWidth())
+            return QValidator::Intermediate;
     }
-    QDateEdit::changeEvent(event);
+    return SectionedDateTimeEdit::validate(input, pos);
+}
+
+void DatePicker::completeTypedSection(QDateTimeEdit::Section section)
+{
+    if (section != QDateTimeEdit::YearSection) {
+        SectionedDateTimeEdit::completeTypedSection(section);
+        return;
+    }
+    const QString typed = sectionText(QDateTimeEdit::YearSection);
+    bool isNumber = false;
+    const int number = typed.toInt(&isNumber);
+    if (!isNumber) {
+        SectionedDateTimeEdit::completeTypedSection(section);
+        return;
+    }
+    const int year = typed.size() <= 2 ? TwoDigitYear::expand(number, QDate::currentDate().year()) : number;
+    const QDate shown = QDateTimeEdit::date();
+    const QDate target(year, shown.month(), qMin(shown.day(), QDate(year, shown.month(), 1).daysInMonth()));
+    if (!target.isValid() || target < minimumDate() || target > maximumDate()) {
+        // A year the field cannot hold is refused audibly, and the date on show stays.
+        QApplication::beep();
+        lineEdit()->setText(textFromDateTime(dateTime()));
+        return;
+    }
+    QDateTimeEdit::setDate(target);
+    // Setting the day already shown leaves the typed text; show the whole year.
+    lineEdit()->setText(textFromDateTime(dateTime()));
 }

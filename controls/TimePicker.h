@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QTimeEdit>
+#include "SectionedDateTimeEdit.h"
 
 // A time-of-day field over a date-time double. The whole value, date included, is kept exactly
 // as written; only the time of day is shown, edited section by section or with the arrows.
-class TimePicker : public QTimeEdit
+class TimePicker : public SectionedDateTimeEdit
 {
     Q_OBJECT
 public:
@@ -20,19 +20,17 @@ public:
     void setStoredValue(double value);
 
 signals:
-    void changed();          // the user changed the time
-    void exited();           // the keyboard focus left the picker for another control
-    void keyPressed(int key);
+    void changed(); // the user changed the time
+    void exited();  // the keyboard focus left the picker for another control
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    QString formatFor(const QLocale &locale) const override;
+    void showStored() override;
+    void takeShown() override;
     void focusOutEvent(QFocusEvent *event) override;
-    bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void showStored();
-    void onShownTimeChanged(QTime time);
+    void onShownTimeChanged();
 
     double m_value = 1.0;
     bool m_writing = false;

@@ -2,19 +2,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppIcon.h"
 
+#include <QCoreApplication>
+
 namespace AppIcon {
+
+namespace {
+
+struct Pictures
+{
+    QPixmap small;
+    QPixmap large;
+    QIcon icon;
+};
+
+Pictures *pictures = nullptr;
+
+void release()
+{
+    delete pictures;
+    pictures = nullptr;
+}
+
+// Built once for the whole run: a fresh icon per use would be cached again under a key of its
+// own each time a window shows it. Released with the application, before the GUI goes.
+const Pictures &loaded()
+{
+    if (!pictures) {
+        pictures = new Pictures;
+        // Read as PNG straight away, without asking every image plugin what the files are.
+        pictures->small = QPixmap(QStringLiteral(":/icons/hourwise-16.png"), "PNG");
+        pictures->large = QPixmap(QStringLiteral(":/icons/hourwise-32.png"), "PNG");
+        pictures->icon.addPixmap(pictures->small);
+        pictures->icon.addPixmap(pictures->large);
+        qAddPostRoutine(release);
+    }
+    return *pictures;
+}
+
+} // namespace
 
 QIcon icon()
 {
-    QIcon result;
-    result.addFile(QStringLiteral(":/icons/hourwise-16.png"), QSize(16, 16));
-    result.addFile(QStringLiteral(":/icons/hourwise-32.png"), QSize(32, 32));
-    return result;
+    return loaded().icon;
 }
 
 QPixmap pixmap(int size)
 {
-    return icon().pixmap(size, size);
+    const Pictures &p = loaded();
+    if (size == p.small.width())
+        return p.small;
+    if (size == p.large.width())
+        return p.large;
+    return p.icon.pixmap(size, size);
 }
 
 } // namespace AppIcon

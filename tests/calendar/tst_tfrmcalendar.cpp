@@ -87,6 +87,8 @@ private slots:
     void goToDate();
     void keysInTheDateField_data();
     void keysInTheDateField();
+    void shortYearTypedIntoTheDateField_data();
+    void shortYearTypedIntoTheDateField();
     void clickDaysThenGoAndToday();
     void todayMarkStaysUntilToday();
     void footerEventsReachTheirHandlers_data();
@@ -355,6 +357,55 @@ void TestTfrmCalendar::keysInTheDateField()
         QVERIFY(w.mcCal->today() == today);
         QVERIFY(w.window->isVisible());
         QCOMPARE(frmCalendar, w.window);
+    });
+}
+
+void TestTfrmCalendar::shortYearTypedIntoTheDateField_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("year"); // typed into the year, which Shift+Tab selects
+    QTest::addColumn<bool>("byEnter"); // Enter in the field, else a click on Go
+    QTest::addColumn<QDate>("goesTo");
+
+    // Typed in 2025 or 2026: two digits are taken as the year within 80 years back and 19 on.
+    QTest::newRow("en_GB: 78, Go") << "en_GB" << "78" << false << QDate(1978, 3, 1);
+    QTest::newRow("en_GB: 78, Enter") << "en_GB" << "78" << true << QDate(1978, 3, 1);
+    QTest::newRow("en_GB: 0 then 7 is 2007, not year 0000") << "en_GB" << "07" << false << QDate(2007, 3, 1);
+    QTest::newRow("en_GB: a lone 5") << "en_GB" << "5" << false << QDate(2005, 3, 1);
+    QTest::newRow("en_GB: four digits as typed") << "en_GB" << "1999" << false << QDate(1999, 3, 1);
+    QTest::newRow("en_GB: a year the field cannot hold stays out") << "en_GB" << "978" << false << QDate(2025, 3, 1);
+    QTest::newRow("en_US: 78 is not 2078") << "en_US" << "78" << false << QDate(1978, 3, 1);
+    QTest::newRow("de_DE: 7, Enter") << "de_DE" << "7" << true << QDate(2007, 3, 1);
+}
+
+void TestTfrmCalendar::shortYearTypedIntoTheDateField()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, year);
+    QFETCH(bool, byEnter);
+    QFETCH(QDate, goesTo);
+
+    QLocale::setDefault(QLocale(locale));
+    open([&](CalendarWindowDriver &w) {
+        DatePicker *field = w.tpCal;
+        QPushButton *go = w.Button2;
+        MonthCalendar *calendar = w.mcCal;
+        typeDate(w, QDate(2025, 3, 1));
+        QTest::mouseClick(go, Qt::LeftButton);
+        QCOMPARE(calendar->selectedDate(), QDate(2025, 3, 1));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, year);
+        if (byEnter)
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            QTest::mouseClick(go, Qt::LeftButton);
+
+        // Go goes to the date the field shows, and the field shows a whole year.
+        QCOMPARE(calendar->selectedDate(), goesTo);
+        QCOMPARE(DateTimeValue::toDate(field->date()), goesTo);
+        QCOMPARE(field->text(), shortDate(goesTo));
     });
 }
 

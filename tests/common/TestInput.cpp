@@ -3,6 +3,8 @@
 #include "TestInput.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -29,6 +31,17 @@ QStringList firstArguments(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         result << arguments.at(0).toString();
     return result;
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 } // namespace TestInput

@@ -192,9 +192,7 @@ void TestDatePicker::arrowKeysStepASectionAndKeepTheTime()
     QTest::keyClick(w.picker, Qt::Key_Up);
     QCOMPARE(w.picker->value(), valueOf(QDate(2025, 6, 17), QTime(6, 0)));
 
-    QTest::keyClick(w.picker, Qt::Key_Right);
-    QTest::keyClick(w.picker, Qt::Key_Right);
-    QTest::keyClick(w.picker, Qt::Key_Right);
+    QTest::keyClick(w.picker, Qt::Key_Right); // Right moves a whole section, to the month
     QTest::keyClick(w.picker, Qt::Key_Down);
     QCOMPARE(w.picker->value(), valueOf(QDate(2025, 5, 17), QTime(6, 0)));
 }
