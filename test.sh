@@ -2,10 +2,26 @@
 # SPDX-FileCopyrightText: 2026 Hourwise developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs every test.
+#
+#   ./test.sh [--sanitize] [ctest arguments...]
+#
+# --sanitize builds into build-asan/ with AddressSanitizer (leak detection on) and UBSan and
+# runs the same tests there; any sanitizer report fails its test.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+build=build
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOURWISE_WERROR=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+    shift
+    build=build-asan
+    # Debug keeps the assertions on; -O1 keeps the reports' stacks readable at a bearable speed.
+    configure=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
+               -DHOURWISE_WERROR=ON -DHOURWISE_SANITIZE=ON)
+fi
+
 scripts/install-deps.sh test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOURWISE_WERROR=ON >/dev/null
-cmake --build build
-cd build
+cmake -S . -B "$build" -G Ninja "${configure[@]}" >/dev/null
+cmake --build "$build"
+cd "$build"
 ctest --output-on-failure --timeout 300 "$@"

@@ -8,6 +8,9 @@ namespace DateTimeValue {
 
 namespace {
 constexpr double MsPerDay = 86400000.0;
+// QDate ends well within 10^15 days either side; a day count beyond that has no date, and
+// beyond 2^63 it would not even fit the integer QDate counts in.
+constexpr double NoDateBeyond = 1e15;
 }
 
 QDate nullDate()
@@ -28,9 +31,10 @@ double fromDateTime(const QDateTime &value)
 
 QDate toDate(double value)
 {
-    if (!std::isfinite(value))
+    const double day = dayPart(value);
+    if (!(std::fabs(day) < NoDateBeyond)) // NaN and infinity too
         return QDate();
-    return nullDate().addDays(qint64(dayPart(value)));
+    return nullDate().addDays(qint64(day));
 }
 
 QDateTime toDateTime(double value)

@@ -15,7 +15,7 @@ QDate nullDate();
 
 double fromDate(QDate date);                 // the day at midnight
 double fromDateTime(const QDateTime &value); // local date and time of day
-QDate toDate(double value);                  // invalid for NaN or infinity
+QDate toDate(double value);                  // invalid for NaN, infinity and days past QDate's range
 QDateTime toDateTime(double value);          // local time, to the nearest millisecond
 
 // The whole day count and the time of day (0 <= time < 1) of a value.

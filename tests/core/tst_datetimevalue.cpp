@@ -16,6 +16,8 @@ private slots:
     void dayAndTimeParts_data();
     void dayAndTimeParts();
     void notANumberHasNoDate();
+    void daysPastTheDateRange_data();
+    void daysPastTheDateRange();
 };
 
 void TestDateTimeValue::conversions_data()
@@ -73,6 +75,41 @@ void TestDateTimeValue::notANumberHasNoDate()
 {
     QVERIFY(!DateTimeValue::toDate(std::numeric_limits<double>::quiet_NaN()).isValid());
     QVERIFY(!DateTimeValue::toDateTime(std::numeric_limits<double>::infinity()).isValid());
+}
+
+void TestDateTimeValue::daysPastTheDateRange_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("hasDate");
+
+    // The far ends QDate still holds keep their day.
+    QTest::newRow("31 Dec 9999") << 2958465.5 << true;
+    QTest::newRow("1 Jan 1 AD") << -693593.25 << true;
+    QTest::newRow("a hundred billion days on") << 1e11 << true;
+    QTest::newRow("a hundred billion days back") << -1e11 << true;
+    // Past QDate's range there is no date; past the 64-bit integers the day count did not even
+    // convert before.
+    QTest::newRow("a trillion days on") << 1e12 << false;
+    QTest::newRow("a trillion days back") << -1e12 << false;
+    QTest::newRow("2^63 days") << 9223372036854775808.0 << false;
+    QTest::newRow("below -2^63 days") << -9223372036854777856.0 << false;
+    QTest::newRow("1e300") << 1e300 << false;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << false;
+    QTest::newRow("lowest double") << std::numeric_limits<double>::lowest() << false;
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << false;
+}
+
+void TestDateTimeValue::daysPastTheDateRange()
+{
+    QFETCH(double, value);
+    QFETCH(bool, hasDate);
+
+    const QDate date = DateTimeValue::toDate(value);
+    QCOMPARE(date.isValid(), hasDate);
+    if (hasDate)
+        QCOMPARE(DateTimeValue::fromDate(date), std::trunc(value));
+    else
+        QVERIFY(!DateTimeValue::toDateTime(value).isValid());
 }
 
 QTEST_APPLESS_MAIN(TestDateTimeValue)
