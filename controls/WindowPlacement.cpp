@@ -12,9 +12,13 @@
 namespace WindowPlacement {
 
 namespace {
-// How often, and how many times, a window shown on the desktop looks for its frame.
+// How often, and how many times, a window shown on the desktop looks for its frame: for ten
+// seconds, since a busy window manager can take seconds to frame a new window.
 constexpr int FrameCheckInterval = 20; // ms
-constexpr int FrameChecks = 100;
+constexpr int FrameChecks = 500;
+// A frame counts as known once it has kept its size over this many further looks: a window
+// manager may tell the frame in more than one step.
+constexpr int SteadyChecks = 2;
 } // namespace
 
 QPoint centreOnDesktop(const QRect &desktop, const QSize &frameSize)
@@ -60,20 +64,27 @@ void centreOnDesktopOnceFramed(QWidget *window)
     window->move(centreOnDesktop(desktopArea(), window->frameGeometry().size()));
     auto *frameWatch = new QTimer(window);
     frameWatch->setInterval(FrameCheckInterval);
-    QObject::connect(frameWatch, &QTimer::timeout, window, [window, frameWatch, checksLeft = FrameChecks]() mutable {
-        const QRect frame = window->frameGeometry();
-        const bool framed = frame.size() != window->size();
-        // Without a window manager's frame the first place was already right.
-        if (framed || --checksLeft <= 0) {
-            frameWatch->stop();
-            frameWatch->deleteLater();
-        }
-        if (!framed)
-            return;
-        const QPoint target = centreOnDesktop(desktopArea(), frame.size());
-        if (frame.topLeft() != target)
-            window->move(target);
-    });
+    QObject::connect(frameWatch, &QTimer::timeout, window,
+                     [window, frameWatch, checksLeft = FrameChecks, lastFrame = QMargins(), steady = 0]() mutable {
+                         // Asked of the window system each time: the widget keeps the frame it
+                         // saw last, which may be from before the window manager framed it.
+                         const QWindow *handle = window->windowHandle();
+                         const QMargins frame = handle ? handle->frameMargins() : QMargins();
+                         steady = !frame.isNull() && frame == lastFrame ? steady + 1 : 0;
+                         lastFrame = frame;
+                         const bool known = steady >= SteadyChecks;
+                         // Without a window manager's frame the first place was already right.
+                         if (known || --checksLeft <= 0) {
+                             frameWatch->stop();
+                             frameWatch->deleteLater();
+                         }
+                         // Placed by its client area, which goes where it is put whatever the
+                         // widget still believes about its frame.
+                         if (known) {
+                             const QPoint frameTopLeft = centreOnDesktop(desktopArea(), window->size().grownBy(frame));
+                             window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+                         }
+                     });
     frameWatch->start();
 }
 

@@ -27,7 +27,7 @@ QRect desktopArea();
 
 // Centres a window that is being shown on the whole desktop. A window manager adds its frame
 // only after the window is mapped, so this first place goes by the outer size known now; once
-// the frame becomes known (looked for during the next two seconds) the place is corrected, once.
+// the frame becomes known (looked for during the next ten seconds) the place is corrected, once.
 void centreOnDesktopOnceFramed(QWidget *window);
 
 } // namespace WindowPlacement

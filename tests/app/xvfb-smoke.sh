@@ -110,7 +110,7 @@ centred() {
     frame_y=$((y - top))
     [ "$frame_x" -eq "$expected_x" ] && [ "$frame_y" -eq "$expected_y" ]
 }
-wait_for 5 centred || fail "frame at $frame_x,$frame_y, expected $expected_x,$expected_y"
+wait_for 15 centred || fail "frame at $frame_x,$frame_y, expected $expected_x,$expected_y"
 echo "ok: centred, frame at $frame_x,$frame_y"
 
 # Not resizable: the size hints pin the size, and a resize request changes nothing.
