@@ -1,0 +1,360 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program left open and used for a long time: the Calendar, the About window and the
+// calculator opened through their buttons and closed every way they close, many times over, and
+// the figures recomputed thousands of times by leaving fields. Nothing of a closed window may
+// stay behind, and the heap must not grow with use.
+#include "MainWindowDriver.h"
+#include "TfrmAbout.h"
+#include "TfrmCalendar.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <malloc.h>
+
+// Under AddressSanitizer malloc is the sanitizer's: glibc's figures say nothing, and freed
+// memory is held back in quarantine on purpose.
+#if defined(__SANITIZE_ADDRESS__)
+#define HOURWISE_HEAP_MEASURABLE 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOURWISE_HEAP_MEASURABLE 0
+#endif
+#endif
+#ifndef HOURWISE_HEAP_MEASURABLE
+#define HOURWISE_HEAP_MEASURABLE 1
+#endif
+
+namespace {
+
+constexpr int Openings = 500;
+constexpr int WarmUpOpenings = 25;
+constexpr int Recomputes = 10000;
+constexpr int WarmUpRecomputes = 500;
+
+// What a closed window may leave on the heap per opening, on average: far below the 4 KiB an
+// icon rebuilt for every About window cost, and above what the allocator's own bookkeeping and
+// Qt's bounded caches add.
+constexpr qint64 HeapToleranceBytesPerOpening = 256;
+constexpr qint64 HeapToleranceBytesPerRecompute = 8;
+
+// Bytes the program holds on the heap, all arenas and mapped blocks together.
+qint64 heapInUse()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
+}
+
+struct Census
+{
+    qsizetype widgets = 0;
+    qsizetype topLevelWidgets = 0;
+    qsizetype windows = 0;
+
+    bool operator==(const Census &other) const
+    {
+        return widgets == other.widgets && topLevelWidgets == other.topLevelWidgets && windows == other.windows;
+    }
+};
+
+// The live widgets and windows, once every window freed on closing is gone.
+Census census()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return {QApplication::allWidgets().size(), QApplication::topLevelWidgets().size(),
+            QGuiApplication::allWindows().size()};
+}
+
+QString describe(const Census &c)
+{
+    return QStringLiteral("%1 widgets, %2 top-level widgets, %3 windows").arg(c.widgets).arg(c.topLevelWidgets).arg(c.windows);
+}
+
+// The figures of the worked example in ten-thousandths, and the same with 21 working days.
+const QList<qint64> WorkedExample{1358600, -237755, 1120845, 29889200, -5977840, 23911360};
+const QList<qint64> WorkedExample21Days{1358600, -237755, 1120845, 28530600, -5706120, 22824480};
+
+QList<qint64> figures(const MainWindowDriver &d)
+{
+    return {d.edGross->value(), d.edTaxDeduct->value(), d.edNet->value(),
+            d.edGrossWork->value(), d.edTaxDeductWork->value(), d.edNetWork->value()};
+}
+
+// One way of closing a window, run on the open window; `faults` collects what went wrong.
+using Closing = std::function<void(QWidget *window, QStringList *faults)>;
+
+struct Way
+{
+    const char *name;
+    Closing close;
+};
+
+QPushButton *button(QWidget *window, const char *name)
+{
+    return TestInput::child<QPushButton>(window, QString::fromLatin1(name));
+}
+
+void clickButton(QWidget *window, const char *name)
+{
+    QTest::mouseClick(button(window, name), Qt::LeftButton);
+}
+
+// Presses a key on the button that holds the focus, as the keyboard does.
+void keyOnFocusedButton(QWidget *window, const char *name, Qt::Key key, QStringList *faults)
+{
+    QPushButton *target = button(window, name);
+    if (QApplication::focusWidget() != target) {
+        *faults << QStringLiteral("%1 did not hold the focus").arg(QLatin1String(name));
+        target->setFocus();
+    }
+    QTest::keyClick(target, key);
+}
+
+// What the window system sends for the close box, or for Alt+F4 under a window manager.
+void closeRequest(QWidget *window)
+{
+    window->windowHandle()->close();
+}
+
+void altF4(QWidget *)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowsOpenedAndClosedOverAndOver_data();
+    void windowsOpenedAndClosedOverAndOver();
+    void recomputingOverAndOver();
+
+private:
+    // Clicks `opener`; once the modal window it opens is active, the next of `ways` closes it.
+    // Returns false (with `faults` said) when no window opened or it would not close.
+    bool openAndClose(QPushButton *opener, const QList<Way> &ways, int opening, QStringList *faults);
+
+    std::unique_ptr<MainWindowDriver> m_main;
+};
+
+void TestSoak::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_main = std::make_unique<MainWindowDriver>();
+}
+
+void TestSoak::cleanup()
+{
+    m_main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TestSoak::openAndClose(QPushButton *opener, const QList<Way> &ways, int opening, QStringList *faults)
+{
+    const Way &way = ways.at(opening % ways.size());
+    const QString context = QStringLiteral("opening %1, closed by %2: ").arg(opening).arg(QLatin1String(way.name));
+    bool opened = false;
+    bool closed = false;
+    QPointer<QWidget> window;
+
+    // Runs inside the modal window's own event loop, as soon as that loop starts.
+    QTimer::singleShot(0, opener, [&] {
+        window = QApplication::activeModalWidget();
+        if (!window) {
+            *faults << context + QStringLiteral("no modal window");
+            return;
+        }
+        opened = true;
+        if (!QTest::qWaitForWindowActive(window))
+            *faults << context + QStringLiteral("the window did not become active");
+        QStringList wayFaults;
+        way.close(window, &wayFaults);
+        for (const QString &fault : std::as_const(wayFaults))
+            *faults << context + fault;
+        closed = !window || !window->isVisible();
+        if (!closed) {
+            *faults << context + QStringLiteral("the window stayed open");
+            window->close(); // so that the run goes on
+        }
+        // The windows' close handlers clear their references at once, not when freed.
+        if (frmCalendar)
+            *faults << context + QStringLiteral("frmCalendar not cleared by the closing");
+        if (frmAbout)
+            *faults << context + QStringLiteral("frmAbout not cleared by the closing");
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+
+    if (!opened)
+        return false;
+    if (frmCalendar || frmAbout)
+        *faults << context + QStringLiteral("a window reference is still set after the opener returned");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (window)
+        *faults << context + QStringLiteral("the closed window was not freed");
+    return closed;
+}
+
+void TestSoak::windowsOpenedAndClosedOverAndOver_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QList<Way>>("ways");
+
+    QTest::newRow("Calendar") << "Button4"
+                              << QList<Way>{
+                                     {"its Close button", [](QWidget *w, QStringList *) { clickButton(w, "Button1"); }},
+                                     {"Alt+F4", [](QWidget *w, QStringList *) { altF4(w); }},
+                                     {"the close box", [](QWidget *w, QStringList *) { closeRequest(w); }},
+                                 };
+    QTest::newRow("About") << "Button5"
+                           << QList<Way>{
+                                  {"a click on OK", [](QWidget *w, QStringList *) { clickButton(w, "Button1"); }},
+                                  {"Enter on OK",
+                                   [](QWidget *w, QStringList *f) { keyOnFocusedButton(w, "Button1", Qt::Key_Return, f); }},
+                                  {"Space on OK",
+                                   [](QWidget *w, QStringList *f) { keyOnFocusedButton(w, "Button1", Qt::Key_Space, f); }},
+                                  {"the close box", [](QWidget *w, QStringList *) { closeRequest(w); }},
+                              };
+    QTest::newRow("calculator")
+        << "Button2"
+        << QList<Way>{
+               {"OK", [](QWidget *w, QStringList *) { clickButton(w, "keyOk"); }},
+               {"Cancel", [](QWidget *w, QStringList *) { clickButton(w, "keyCancel"); }},
+               // Esc is the calculator's C key: it clears and leaves the calculator open.
+               {"Esc, then Cancel",
+                [](QWidget *w, QStringList *f) {
+                    QTest::keyClick(w, Qt::Key_5);
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    if (!w->isVisible())
+                        *f << QStringLiteral("Esc closed the calculator");
+                    const QString display = TestInput::child<QLineEdit>(w, "display")->text();
+                    if (display != QLatin1String("0"))
+                        *f << QStringLiteral("Esc left %1 on the display").arg(display);
+                    clickButton(w, "keyCancel");
+                }},
+               {"Alt+F4", [](QWidget *w, QStringList *) { altF4(w); }},
+               {"the close box", [](QWidget *w, QStringList *) { closeRequest(w); }},
+           };
+}
+
+void TestSoak::windowsOpenedAndClosedOverAndOver()
+{
+    QFETCH(QString, opener);
+    QFETCH(QList<Way>, ways);
+    QPushButton *openerButton = m_main->control<QPushButton>(opener);
+    QStringList faults;
+
+    const Census before = census();
+    for (int i = 0; i < WarmUpOpenings; ++i)
+        QVERIFY2(openAndClose(openerButton, ways, i, &faults), qPrintable(faults.join(u'\n')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QCOMPARE(describe(census()), describe(before));
+
+    const qint64 heapBefore = heapInUse();
+    for (int i = 0; i < Openings; ++i) {
+        if (!openAndClose(openerButton, ways, i, &faults))
+            break;
+    }
+    const qint64 heapAfter = heapInUse();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
+    QCOMPARE(describe(census()), describe(before));
+
+    const qint64 perOpening = (heapAfter - heapBefore) / Openings;
+    qInfo("heap: %lld bytes before, %lld after %d openings: %lld bytes per opening", heapBefore, heapAfter,
+          Openings, perOpening);
+#if HOURWISE_HEAP_MEASURABLE
+    QVERIFY2(perOpening <= HeapToleranceBytesPerOpening,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes per opening").arg(perOpening)));
+#endif
+}
+
+void TestSoak::recomputingOverAndOver()
+{
+    MainWindowDriver &d = *m_main;
+    // The worked example, typed in: work 09:00 to 17:00 and overtime 17:00 to 19:00.
+    d.click(d.cbMain);
+    QVERIFY(d.cbMain->isChecked());
+    d.type(d.edSalRate, QStringLiteral("12.35"));
+    d.type(d.edOverRate, QStringLiteral("18.53"));
+    d.type(d.edTaxRate, QStringLiteral("17.5"));
+    d.type(d.spWork, QStringLiteral("22"));
+    d.type(d.edTaxRateWork, QStringLiteral("20"));
+    d.tab();
+    QCOMPARE(figures(d), WorkedExample);
+
+    int recomputes = 0;
+    connect(d.window.get(), &TfrmMain::handlerInvoked, this, [&recomputes](const QString &name) {
+        if (name.endsWith(QLatin1String("Exit")))
+            ++recomputes;
+    });
+    QStringList faults;
+    bool twentyTwo = true;
+    // Tab goes round the whole window, fields, Reset All and footer buttons; every field left
+    // recomputes. Each time round the working days change, so the figures have to follow.
+    auto goRound = [&](int until) {
+        d.focus(d.tpFrom);
+        while (recomputes < until && faults.size() < 10) {
+            QWidget *focused = QApplication::focusWidget();
+            if (focused == d.spWork) {
+                twentyTwo = !twentyTwo;
+                d.type(d.spWork, twentyTwo ? QStringLiteral("22") : QStringLiteral("21"));
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+            if (QApplication::focusWidget() == focused) {
+                faults << QStringLiteral("Tab did not leave %1").arg(focused->objectName());
+                break;
+            }
+            if (focused == d.edTaxRateWork) {
+                const QList<qint64> expected = twentyTwo ? WorkedExample : WorkedExample21Days;
+                if (figures(d) != expected) {
+                    QStringList shown;
+                    for (qint64 v : figures(d))
+                        shown << QString::number(v);
+                    faults << QStringLiteral("after %1 recomputes: %2").arg(recomputes).arg(shown.join(u' '));
+                }
+            }
+        }
+    };
+
+    goRound(WarmUpRecomputes);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    const Census before = census();
+    const qint64 heapBefore = heapInUse();
+    const int counted = recomputes;
+    goRound(counted + Recomputes);
+    const qint64 heapAfter = heapInUse();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QCOMPARE(recomputes - counted, Recomputes);
+    QCOMPARE(describe(census()), describe(before));
+    // The texts that go with the figures, and the times and hours the tabbing went through.
+    QCOMPARE(d.edNetWork->text(), twentyTwo ? QStringLiteral("$2,391.14") : QStringLiteral("$2,282.45"));
+    QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("17:00"));
+    QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00"));
+    QCOMPARE(d.spMain->text(), QStringLiteral("8.0"));
+
+    const qint64 perRecompute = (heapAfter - heapBefore) / Recomputes;
+    qInfo("heap: %lld bytes before, %lld after %d recomputes: %lld bytes in all", heapBefore, heapAfter,
+          Recomputes, heapAfter - heapBefore);
+#if HOURWISE_HEAP_MEASURABLE
+    QVERIFY2(perRecompute <= HeapToleranceBytesPerRecompute,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes per recompute").arg(perRecompute)));
+#else
+    Q_UNUSED(perRecompute)
+#endif
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
