@@ -90,6 +90,12 @@ void TfrmAbout::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        // Window managers usually take Alt+F4 themselves; where none does, it still closes.
+        event->accept();
+        close();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -392,6 +392,8 @@ void TestTfrmAbout::everyCloseFreesTheWindow_data()
     QTest::newRow("Return on OK") << "return" << byOk;
     QTest::newRow("Space on OK") << "space" << byOk;
     QTest::newRow("close box or Alt+F4") << "window system" << QStringList{"FormClose"};
+    // Where no window manager takes Alt+F4 first, as the Calendar and the calculator do.
+    QTest::newRow("Alt+F4 reaching the window") << "alt+f4" << QStringList{"FormClose"};
     QTest::newRow("close()") << "close" << QStringList{"FormClose"};
 }
 
@@ -401,6 +403,7 @@ void TestTfrmAbout::everyCloseFreesTheWindow()
     QFETCH(QStringList, handlers);
     QPointer<TfrmAbout> window;
     bool referencedWhileOpen = false;
+    bool closedByIt = false;
     const int result = openModal([&](AboutWindowDriver &w) {
         window = w.window;
         referencedWhileOpen = frmAbout == w.window;
@@ -417,11 +420,15 @@ void TestTfrmAbout::everyCloseFreesTheWindow()
             // What the window manager's close request (close box, Alt+F4) delivers.
             QCloseEvent request;
             QCoreApplication::sendEvent(w.window->windowHandle(), &request);
+        } else if (how == QLatin1String("alt+f4")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
         } else {
             w.window->close();
         }
+        closedByIt = !w.window->isVisible();
     });
     QVERIFY(referencedWhileOpen);
+    QVERIFY2(closedByIt, "still open: the test's own fallback closed it");
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_handlers, handlers);
     QVERIFY(m_referenceCleared);

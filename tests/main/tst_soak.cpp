@@ -226,6 +226,7 @@ void TestSoak::windowsOpenedAndClosedOverAndOver_data()
                                    [](QWidget *w, QStringList *f) { keyOnFocusedButton(w, "Button1", Qt::Key_Return, f); }},
                                   {"Space on OK",
                                    [](QWidget *w, QStringList *f) { keyOnFocusedButton(w, "Button1", Qt::Key_Space, f); }},
+                                  {"Alt+F4", [](QWidget *w, QStringList *) { altF4(w); }},
                                   {"the close box", [](QWidget *w, QStringList *) { closeRequest(w); }},
                               };
     QTest::newRow("calculator")
