@@ -274,8 +274,8 @@ void TestSoak::windowsOpenedAndClosedOverAndOver()
     QCOMPARE(describe(census()), describe(before));
 
     const qint64 perOpening = (heapAfter - heapBefore) / Openings;
-    qInfo("heap: %lld bytes before, %lld after %d openings: %lld bytes per opening", heapBefore, heapAfter,
-          Openings, perOpening);
+    qInfo("%s before and after; heap: %lld bytes before, %lld after %d openings: %lld bytes per opening",
+          qPrintable(describe(before)), heapBefore, heapAfter, Openings, perOpening);
 #if HOURWISE_HEAP_MEASURABLE
     QVERIFY2(perOpening <= HeapToleranceBytesPerOpening,
              qPrintable(QStringLiteral("the heap grew by %1 bytes per opening").arg(perOpening)));
