@@ -17,17 +17,19 @@
 #include <functional>
 #include <malloc.h>
 
-// Under AddressSanitizer malloc is the sanitizer's: glibc's figures say nothing, and freed
-// memory is held back in quarantine on purpose.
+// Under AddressSanitizer malloc is the sanitizer's: glibc's figures stay at zero, and freed
+// memory is held back in quarantine on purpose. The heap is measured only without it.
 #if defined(__SANITIZE_ADDRESS__)
-#define HOURWISE_HEAP_MEASURABLE 0
+#define HOURWISE_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define HOURWISE_HEAP_MEASURABLE 0
+#define HOURWISE_ADDRESS_SANITIZER 1
 #endif
 #endif
-#ifndef HOURWISE_HEAP_MEASURABLE
-#define HOURWISE_HEAP_MEASURABLE 1
+#ifdef HOURWISE_ADDRESS_SANITIZER
+constexpr bool HeapMeasurable = false;
+#else
+constexpr bool HeapMeasurable = true;
 #endif
 
 namespace {
@@ -38,10 +40,11 @@ constexpr int Recomputes = 10000;
 constexpr int WarmUpRecomputes = 500;
 
 // What a closed window may leave on the heap per opening, on average: far below the 4 KiB an
-// icon rebuilt for every About window cost, and above what the allocator's own bookkeeping and
-// Qt's bounded caches add.
+// icon rebuilt for every About window cost, and above the few tens of bytes that Qt's bounded
+// caches add once over a batch.
 constexpr qint64 HeapToleranceBytesPerOpening = 256;
-constexpr qint64 HeapToleranceBytesPerRecompute = 8;
+// Below the smallest block glibc hands out (32 bytes): one allocation kept per recompute fails.
+constexpr qint64 HeapToleranceBytesPerRecompute = 16;
 
 // Bytes the program holds on the heap, all arenas and mapped blocks together.
 qint64 heapInUse()
@@ -49,6 +52,21 @@ qint64 heapInUse()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks) + qint64(info.hblkhd);
+}
+
+// Checks that the heap grew by no more than `tolerance` bytes per use, on average, since
+// `before` was taken; `uses` names what was done, for the messages.
+bool heapKeptFlat(qint64 before, int count, const char *uses, qint64 tolerance, QString *report)
+{
+    if (!HeapMeasurable) {
+        *report = QStringLiteral("heap not measured under AddressSanitizer");
+        return true;
+    }
+    const qint64 after = heapInUse();
+    const qint64 perUse = (after - before) / count;
+    *report = QStringLiteral("heap: %1 bytes before, %2 after %3 %4: %5 bytes per use")
+                  .arg(before).arg(after).arg(count).arg(QLatin1String(uses)).arg(perUse);
+    return perUse <= tolerance;
 }
 
 struct Census
@@ -269,17 +287,12 @@ void TestSoak::windowsOpenedAndClosedOverAndOver()
         if (!openAndClose(openerButton, ways, i, &faults))
             break;
     }
-    const qint64 heapAfter = heapInUse();
+    QString heap;
+    const bool flat = heapKeptFlat(heapBefore, Openings, "openings", HeapToleranceBytesPerOpening, &heap);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
     QCOMPARE(describe(census()), describe(before));
-
-    const qint64 perOpening = (heapAfter - heapBefore) / Openings;
-    qInfo("%s before and after; heap: %lld bytes before, %lld after %d openings: %lld bytes per opening",
-          qPrintable(describe(before)), heapBefore, heapAfter, Openings, perOpening);
-#if HOURWISE_HEAP_MEASURABLE
-    QVERIFY2(perOpening <= HeapToleranceBytesPerOpening,
-             qPrintable(QStringLiteral("the heap grew by %1 bytes per opening").arg(perOpening)));
-#endif
+    qInfo("%s before and after; %s", qPrintable(describe(before)), qPrintable(heap));
+    QVERIFY2(flat, qPrintable(heap));
 }
 
 void TestSoak::recomputingOverAndOver()
@@ -336,7 +349,8 @@ void TestSoak::recomputingOverAndOver()
     const qint64 heapBefore = heapInUse();
     const int counted = recomputes;
     goRound(counted + Recomputes);
-    const qint64 heapAfter = heapInUse();
+    QString heap;
+    const bool flat = heapKeptFlat(heapBefore, Recomputes, "recomputes", HeapToleranceBytesPerRecompute, &heap);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(recomputes - counted, Recomputes);
     QCOMPARE(describe(census()), describe(before));
@@ -345,16 +359,8 @@ void TestSoak::recomputingOverAndOver()
     QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("17:00"));
     QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00"));
     QCOMPARE(d.spMain->text(), QStringLiteral("8.0"));
-
-    const qint64 perRecompute = (heapAfter - heapBefore) / Recomputes;
-    qInfo("heap: %lld bytes before, %lld after %d recomputes: %lld bytes in all", heapBefore, heapAfter,
-          Recomputes, heapAfter - heapBefore);
-#if HOURWISE_HEAP_MEASURABLE
-    QVERIFY2(perRecompute <= HeapToleranceBytesPerRecompute,
-             qPrintable(QStringLiteral("the heap grew by %1 bytes per recompute").arg(perRecompute)));
-#else
-    Q_UNUSED(perRecompute)
-#endif
+    qInfo("%s", qPrintable(heap));
+    QVERIFY2(flat, qPrintable(heap));
 }
 
 QTEST_MAIN(TestSoak)
