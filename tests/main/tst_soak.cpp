@@ -91,7 +91,10 @@ Census census()
 
 QString describe(const Census &c)
 {
-    return QStringLiteral("%1 widgets, %2 top-level widgets, %3 windows").arg(c.widgets).arg(c.topLevelWidgets).arg(c.windows);
+    return QStringLiteral("%1 widgets, %2 top-level widgets, %3 windows")
+        .arg(c.widgets)
+        .arg(c.topLevelWidgets)
+        .arg(c.windows);
 }
 
 // The figures of the worked example in ten-thousandths, and the same with 21 working days.
@@ -118,32 +121,45 @@ QPushButton *button(QWidget *window, const char *name)
     return TestInput::child<QPushButton>(window, QString::fromLatin1(name));
 }
 
-void clickButton(QWidget *window, const char *name)
+Closing clickOn(const char *name)
 {
-    QTest::mouseClick(button(window, name), Qt::LeftButton);
+    return [name](QWidget *window, QStringList *) { QTest::mouseClick(button(window, name), Qt::LeftButton); };
 }
 
-// Presses a key on the button that holds the focus, as the keyboard does.
-void keyOnFocusedButton(QWidget *window, const char *name, Qt::Key key, QStringList *faults)
+// A key pressed on the named button, which must hold the focus by then, as the keyboard does it.
+Closing keyOn(const char *name, Qt::Key key, bool shiftTabFirst = false)
 {
-    QPushButton *target = button(window, name);
-    if (QApplication::focusWidget() != target) {
-        *faults << QStringLiteral("%1 did not hold the focus").arg(QLatin1String(name));
-        target->setFocus();
-    }
-    QTest::keyClick(target, key);
+    return [=](QWidget *window, QStringList *faults) {
+        if (shiftTabFirst)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QPushButton *target = button(window, name);
+        if (QApplication::focusWidget() != target) {
+            *faults << QStringLiteral("%1 did not hold the focus").arg(QLatin1String(name));
+            target->setFocus();
+        }
+        QTest::keyClick(target, key);
+    };
 }
+
+// Alt+F4 reaching the window, as it does where no window manager takes it first.
+const Closing altF4 = [](QWidget *, QStringList *) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+};
 
 // What the window system sends for the close box, or for Alt+F4 under a window manager.
-void closeRequest(QWidget *window)
-{
-    window->windowHandle()->close();
-}
+const Closing closeBox = [](QWidget *window, QStringList *) { window->windowHandle()->close(); };
 
-void altF4(QWidget *)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
-}
+// Esc is the calculator's C key: it clears the display and leaves the calculator open.
+const Closing escapeThenCancel = [](QWidget *window, QStringList *faults) {
+    QTest::keyClick(window, Qt::Key_5);
+    QTest::keyClick(window, Qt::Key_Escape);
+    if (!window->isVisible())
+        *faults << QStringLiteral("Esc closed the calculator");
+    const QString display = TestInput::child<QLineEdit>(window, "display")->text();
+    if (display != QLatin1String("0"))
+        *faults << QStringLiteral("Esc left %1 on the display").arg(display);
+    clickOn("keyCancel")(window, faults);
+};
 
 } // namespace
 
@@ -189,8 +205,11 @@ bool TestSoak::openAndClose(QPushButton *opener, const QList<Way> &ways, int ope
     bool closed = false;
     QPointer<QWidget> window;
 
-    // Runs inside the modal window's own event loop, as soon as that loop starts.
-    QTimer::singleShot(0, opener, [&] {
+    // Runs inside the modal window's own event loop, as soon as that loop starts; gone with this
+    // function should the button open nothing.
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, this, [&] {
         window = QApplication::activeModalWidget();
         if (!window) {
             *faults << context + QStringLiteral("no modal window");
@@ -214,10 +233,13 @@ bool TestSoak::openAndClose(QPushButton *opener, const QList<Way> &ways, int ope
         if (frmAbout)
             *faults << context + QStringLiteral("frmAbout not cleared by the closing");
     });
+    closer.start(0);
     QTest::mouseClick(opener, Qt::LeftButton);
 
-    if (!opened)
+    if (!opened) {
+        *faults << context + QStringLiteral("the button opened no window");
         return false;
+    }
     if (frmCalendar || frmAbout)
         *faults << context + QStringLiteral("a window reference is still set after the opener returned");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -231,42 +253,25 @@ void TestSoak::windowsOpenedAndClosedOverAndOver_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QList<Way>>("ways");
 
+    // Shift+Tab from the Calendar's month wraps round to its Close button.
     QTest::newRow("Calendar") << "Button4"
-                              << QList<Way>{
-                                     {"its Close button", [](QWidget *w, QStringList *) { clickButton(w, "Button1"); }},
-                                     {"Alt+F4", [](QWidget *w, QStringList *) { altF4(w); }},
-                                     {"the close box", [](QWidget *w, QStringList *) { closeRequest(w); }},
-                                 };
+                              << QList<Way>{{"its Close button", clickOn("Button1")},
+                                            {"Shift+Tab and Enter", keyOn("Button1", Qt::Key_Return, true)},
+                                            {"Shift+Tab and Space", keyOn("Button1", Qt::Key_Space, true)},
+                                            {"Alt+F4", altF4},
+                                            {"the close box", closeBox}};
     QTest::newRow("About") << "Button5"
-                           << QList<Way>{
-                                  {"a click on OK", [](QWidget *w, QStringList *) { clickButton(w, "Button1"); }},
-                                  {"Enter on OK",
-                                   [](QWidget *w, QStringList *f) { keyOnFocusedButton(w, "Button1", Qt::Key_Return, f); }},
-                                  {"Space on OK",
-                                   [](QWidget *w, QStringList *f) { keyOnFocusedButton(w, "Button1", Qt::Key_Space, f); }},
-                                  {"Alt+F4", [](QWidget *w, QStringList *) { altF4(w); }},
-                                  {"the close box", [](QWidget *w, QStringList *) { closeRequest(w); }},
-                              };
-    QTest::newRow("calculator")
-        << "Button2"
-        << QList<Way>{
-               {"OK", [](QWidget *w, QStringList *) { clickButton(w, "keyOk"); }},
-               {"Cancel", [](QWidget *w, QStringList *) { clickButton(w, "keyCancel"); }},
-               // Esc is the calculator's C key: it clears and leaves the calculator open.
-               {"Esc, then Cancel",
-                [](QWidget *w, QStringList *f) {
-                    QTest::keyClick(w, Qt::Key_5);
-                    QTest::keyClick(w, Qt::Key_Escape);
-                    if (!w->isVisible())
-                        *f << QStringLiteral("Esc closed the calculator");
-                    const QString display = TestInput::child<QLineEdit>(w, "display")->text();
-                    if (display != QLatin1String("0"))
-                        *f << QStringLiteral("Esc left %1 on the display").arg(display);
-                    clickButton(w, "keyCancel");
-                }},
-               {"Alt+F4", [](QWidget *w, QStringList *) { altF4(w); }},
-               {"the close box", [](QWidget *w, QStringList *) { closeRequest(w); }},
-           };
+                           << QList<Way>{{"a click on OK", clickOn("Button1")},
+                                         {"Enter on OK", keyOn("Button1", Qt::Key_Return)},
+                                         {"Space on OK", keyOn("Button1", Qt::Key_Space)},
+                                         {"Alt+F4", altF4},
+                                         {"the close box", closeBox}};
+    QTest::newRow("calculator") << "Button2"
+                                << QList<Way>{{"OK", clickOn("keyOk")},
+                                              {"Cancel", clickOn("keyCancel")},
+                                              {"Esc, then Cancel", escapeThenCancel},
+                                              {"Alt+F4", altF4},
+                                              {"the close box", closeBox}};
 }
 
 void TestSoak::windowsOpenedAndClosedOverAndOver()
