@@ -4,6 +4,7 @@
 // Time pickers and hour counts kept in step, refused ranges answered by the real warning box,
 // and the overtime switch, all through real focus changes, keys and clicks.
 #include "MainWindowDriver.h"
+#include "RangeWarnings.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -11,27 +12,9 @@
 
 namespace {
 
-const QString StartWorkWarning = QStringLiteral("Start time of working hours cannot be the same or above its end time.");
-const QString EndWorkWarning = QStringLiteral("End time of work hours cannot be the same or below its start time.");
-const QString OverEarlyWarning
-    = QStringLiteral("Start time of overtime cannot be earlier than the end time of work hours.");
-const QString OverStartWarning = QStringLiteral("Start time of overtime cannot be the same or above its end time.");
-const QString OverEndWarning = QStringLiteral("End time of overtime cannot be the same or below its start time.");
+using namespace RangeWarnings;
 
 constexpr double Hour = 1.0 / 24.0;
-
-QStringList texts(const ModalDialogWatcher &watcher)
-{
-    QStringList out;
-    for (const auto &s : watcher.seen) {
-        // Every warning is the warning kind of box with one OK button.
-        if (s.title != QLatin1String("Warning") || s.buttons != QStringList{QStringLiteral("OK")}
-            || s.icon != int(QMessageBox::Warning))
-            out << QStringLiteral("unexpected box: ") + s.title + QLatin1Char('/') + s.buttons.join(QLatin1Char(','));
-        out << s.text;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -84,12 +67,12 @@ void TestTimeRanges::refusedWorkRanges_data()
     QTest::addColumn<QStringList>("after"); // from, to, overtime from, overtime to
     QTest::addColumn<QString>("workHours");
 
-    QTest::newRow("end down to the start") << 9 * Hour << 17 * Hour << false << -8 << QStringList{EndWorkWarning}
+    QTest::newRow("end down to the start") << 9 * Hour << 17 * Hour << false << -8 << QStringList{EndWork}
                                            << QStringList{"09:00", "17:00", "17:00", "19:00"} << "8.0";
-    QTest::newRow("start up to the end") << 9 * Hour << 17 * Hour << true << 8 << QStringList{StartWorkWarning}
+    QTest::newRow("start up to the end") << 9 * Hour << 17 * Hour << true << 8 << QStringList{StartWork}
                                          << QStringList{"09:00", "17:00", "17:00", "19:00"} << "8.0";
     // The fallback is not tested again: 09:00 to 08:00 stays, with a negative count.
-    QTest::newRow("fallback stays reversed") << 7 * Hour << 8 * Hour << true << 1 << QStringList{StartWorkWarning}
+    QTest::newRow("fallback stays reversed") << 7 * Hour << 8 * Hour << true << 1 << QStringList{StartWork}
                                              << QStringList{"09:00", "08:00", "17:00", "19:00"} << "-1.0";
 }
 
@@ -124,17 +107,17 @@ void TestTimeRanges::overtimeStartRules_data()
     QTest::addColumn<QStringList>("overtime");
     QTest::addColumn<QString>("overtimeHours");
 
-    QTest::newRow("earlier than the end of work") << 17 * Hour << 0.0 << -1 << QStringList{OverEarlyWarning}
+    QTest::newRow("earlier than the end of work") << 17 * Hour << 0.0 << -1 << QStringList{OverEarly}
                                                   << QStringList{"17:00", "19:00"} << "2.0";
     QTest::newRow("the end of work itself passes") << 17 * Hour << 0.0 << 0 << QStringList{}
                                                    << QStringList{"17:00", "19:00"} << "2.0";
     QTest::newRow("later start passes") << 17 * Hour << 0.0 << 1 << QStringList{}
                                         << QStringList{"18:00", "19:00"} << "1.0";
-    QTest::newRow("start past its end") << 17 * Hour << 18.5 * Hour << 2 << QStringList{OverStartWarning}
+    QTest::newRow("start past its end") << 17 * Hour << 18.5 * Hour << 2 << QStringList{OverStart}
                                         << QStringList{"17:00", "19:00"} << "2.0";
     // After the re-link to 23:00 the end lies past midnight, earlier in the day: two warnings.
     QTest::newRow("two warnings in one call") << 23 * Hour << 0.0 << -1
-                                              << QStringList{OverEarlyWarning, OverStartWarning}
+                                              << QStringList{OverEarly, OverStart}
                                               << QStringList{"23:00", "01:00"} << "-22.0";
 }
 
@@ -169,7 +152,7 @@ void TestTimeRanges::overtimeEndRule()
     d.click(d.cbMain);
     ModalDialogWatcher watcher;
     d.stepHours(d.tpOverTo, -2); // 18:00 passes, 17:00 is refused
-    QCOMPARE(texts(watcher), QStringList{OverEndWarning});
+    QCOMPARE(texts(watcher), QStringList{OverEnd});
     QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00"));
     QCOMPARE(d.spOverMain->text(), QStringLiteral("2.0"));
 
@@ -181,7 +164,7 @@ void TestTimeRanges::overtimeEndRule()
     QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("01:00"));
     QCOMPARE(d.spOverMain->text(), QStringLiteral("2.0"));
     d.enter(d.tpOverFrom);
-    QCOMPARE(texts(watcher), (QStringList{OverEndWarning, OverStartWarning}));
+    QCOMPARE(texts(watcher), (QStringList{OverEnd, OverStart}));
     QCOMPARE(d.spOverMain->text(), QStringLiteral("-22.0"));
 }
 

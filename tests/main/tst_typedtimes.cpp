@@ -5,6 +5,7 @@
 // click elsewhere: the range rules see each typed time as a change of the focused picker before
 // the focus moves, and no refused range reaches the hour counts or the figures.
 #include "MainWindowDriver.h"
+#include "RangeWarnings.h"
 
 #include <QClipboard>
 #include <QMessageBox>
@@ -12,11 +13,7 @@
 
 namespace {
 
-const QString StartWorkWarning = QStringLiteral("Start time of working hours cannot be the same or above its end time.");
-const QString EndWorkWarning = QStringLiteral("End time of work hours cannot be the same or below its start time.");
-const QString OverEarlyWarning
-    = QStringLiteral("Start time of overtime cannot be earlier than the end time of work hours.");
-const QString OverEndWarning = QStringLiteral("End time of overtime cannot be the same or below its start time.");
+using namespace RangeWarnings;
 
 constexpr double Hour = 1.0 / 24.0;
 
@@ -81,17 +78,6 @@ struct TypingFixture
     }
 };
 
-QStringList texts(const ModalDialogWatcher &watcher)
-{
-    QStringList out;
-    for (const auto &s : watcher.seen) {
-        if (s.title != QLatin1String("Warning") || s.icon != int(QMessageBox::Warning))
-            out << QStringLiteral("unexpected box: ") + s.title;
-        out << s.text;
-    }
-    return out;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
@@ -141,8 +127,8 @@ void TestTypedTimes::halfTypedTimeIsCheckedBeforeLeaving_data()
     };
     const QList<double> work{0, 2, 2, 4};     // work 00:00 to 02:00, overtime 02:00 to 04:00
     const QList<double> overtime{0, 1, 1, 3}; // work 00:00 to 01:00, overtime 01:00 to 03:00
-    const QString S = StartWorkWarning;
-    const QString E = EndWorkWarning;
+    const QString S = StartWork;
+    const QString E = EndWork;
     const Case cases[] = {
         // Start of work. Tab goes on to the end of work, whose own rule then runs.
         {"start refused, Tab", work, "tpFrom", "2", Leave::Tab, {S, E}, {"09:00", "17:00", "17:00", "19:00"}, "8.0",
@@ -175,11 +161,11 @@ void TestTypedTimes::halfTypedTimeIsCheckedBeforeLeaving_data()
         {"end taken, click", work, "tpTo", "1", Leave::Click, {}, {"00:00", "01:00", "01:00", "03:00"}, "1.0", "2.0",
          500000},
         // Start of overtime, against the end of work (01:00) and its own end (03:00).
-        {"overtime start refused, Tab", overtime, "tpOverFrom", "0", Leave::Tab, {OverEarlyWarning},
+        {"overtime start refused, Tab", overtime, "tpOverFrom", "0", Leave::Tab, {OverEarly},
          {"00:00", "01:00", "01:00", "03:00"}, "1.0", "2.0", 500000},
-        {"overtime start refused, Enter", overtime, "tpOverFrom", "0", Leave::Enter, {OverEarlyWarning},
+        {"overtime start refused, Enter", overtime, "tpOverFrom", "0", Leave::Enter, {OverEarly},
          {"00:00", "01:00", "01:00", "03:00"}, "1.0", "2.0", 500000},
-        {"overtime start refused, click", overtime, "tpOverFrom", "0", Leave::Click, {OverEarlyWarning},
+        {"overtime start refused, click", overtime, "tpOverFrom", "0", Leave::Click, {OverEarly},
          {"00:00", "01:00", "01:00", "03:00"}, "1.0", "2.0", 500000},
         {"overtime start taken, Tab", overtime, "tpOverFrom", "2", Leave::Tab, {}, {"00:00", "01:00", "02:00", "03:00"},
          "1.0", "1.0", 300000},
@@ -188,11 +174,11 @@ void TestTypedTimes::halfTypedTimeIsCheckedBeforeLeaving_data()
         {"overtime start taken, click", overtime, "tpOverFrom", "2", Leave::Click, {},
          {"00:00", "01:00", "02:00", "03:00"}, "1.0", "1.0", 300000},
         // End of overtime, against its own start (01:00).
-        {"overtime end refused, Tab", overtime, "tpOverTo", "1", Leave::Tab, {OverEndWarning},
+        {"overtime end refused, Tab", overtime, "tpOverTo", "1", Leave::Tab, {OverEnd},
          {"00:00", "01:00", "01:00", "03:00"}, "1.0", "2.0", 500000},
-        {"overtime end refused, Enter", overtime, "tpOverTo", "1", Leave::Enter, {OverEndWarning},
+        {"overtime end refused, Enter", overtime, "tpOverTo", "1", Leave::Enter, {OverEnd},
          {"00:00", "01:00", "01:00", "03:00"}, "1.0", "2.0", 500000},
-        {"overtime end refused, click", overtime, "tpOverTo", "1", Leave::Click, {OverEndWarning},
+        {"overtime end refused, click", overtime, "tpOverTo", "1", Leave::Click, {OverEnd},
          {"00:00", "01:00", "01:00", "03:00"}, "1.0", "2.0", 500000},
         {"overtime end taken, Tab", overtime, "tpOverTo", "2", Leave::Tab, {}, {"00:00", "01:00", "01:00", "02:00"},
          "1.0", "1.0", 300000},
@@ -257,8 +243,8 @@ void TestTypedTimes::completeSectionIsTakenAtOnce_data()
     // Into the end of work of the default day (09:00 to 17:00), hour selected.
     QTest::newRow("en_GB: 17 after a 09:00 start, no warning between the digits")
         << "en_GB" << "17" << QStringList{} << "17:00";
-    QTest::newRow("de_DE: 3 can take no second digit") << "de_DE" << "3" << QStringList{EndWorkWarning} << "17:00";
-    QTest::newRow("en_GB: 08 is refused once complete") << "en_GB" << "08" << QStringList{EndWorkWarning} << "17:00";
+    QTest::newRow("de_DE: 3 can take no second digit") << "de_DE" << "3" << QStringList{EndWork} << "17:00";
+    QTest::newRow("en_GB: 08 is refused once complete") << "en_GB" << "08" << QStringList{EndWork} << "17:00";
     QTest::newRow("en_US: 5 with PM kept") << "en_US" << "5" << QStringList{} << "17:00";
     QTest::newRow("en_US: 11 with PM kept") << "en_US" << "11" << QStringList{} << "23:00";
 }
@@ -359,7 +345,7 @@ void TestTypedTimes::pastedOrForeignTextIsCheckedToo()
     QVERIFY(watcher.seen.isEmpty());
     QTest::keyClick(tpTo, Qt::Key_Tab);
 
-    QCOMPARE(texts(watcher), QStringList{EndWorkWarning});
+    QCOMPARE(texts(watcher), QStringList{EndWork});
     QCOMPARE(tpTo->text(), QStringLiteral("17:00:00"));
     QCOMPARE(spMain->text(), QStringLiteral("8.0"));
 }
