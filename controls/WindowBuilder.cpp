@@ -3,6 +3,7 @@
 #include "WindowBuilder.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,10 +21,23 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     if (font)
         label->setFont(*font);
     const long long room = static_cast<long long>(rightLimit) - Gap - stored.left();
-    for (int stretch = 99; label->sizeHint().width() > room && stretch >= NarrowestStretch; --stretch) {
-        QFont narrower = label->font();
-        narrower.setStretch(stretch);
-        label->setFont(narrower);
+    if (label->sizeHint().width() > room) {
+        // The widest stretch, from 99% down, at which the caption fits. A caption narrows about
+        // in proportion to its stretch, so the stretches at which it would still be wider than
+        // the room by a pixel are not tried: every stretch tried loads a font of its own, and
+        // trying them all cost start-up a dozen font loads.
+        const QFont natural = label->font();
+        const qreal width = QFontMetricsF(natural).size(0, text).width();
+        int stretch = 99;
+        if (width > 0)
+            stretch = static_cast<int>(qBound<qreal>(NarrowestStretch, 100 * (room + 1) / width, stretch));
+        for (; stretch >= NarrowestStretch; --stretch) {
+            QFont narrower = natural;
+            narrower.setStretch(stretch);
+            label->setFont(narrower);
+            if (label->sizeHint().width() <= room)
+                break;
+        }
     }
     const QSize needed = label->sizeHint();
     label->setGeometry(stored.left(), stored.top(), qMax(stored.width(), needed.width()),
