@@ -23,20 +23,21 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     const long long room = static_cast<long long>(rightLimit) - Gap - stored.left();
     if (label->sizeHint().width() > room) {
         // The widest stretch, from 99% down, at which the caption fits. A caption narrows about
-        // in proportion to its stretch, so the stretches at which it would still be wider than
-        // the room by a pixel are not tried: every stretch tried loads a font of its own, and
-        // trying them all cost start-up a dozen font loads.
+        // in proportion to its stretch, so from each width measured the stretches at which it
+        // would still be a pixel too wide are passed over: every stretch tried loads a font of
+        // its own, and trying them one by one cost start-up a dozen font loads.
         const QFont natural = label->font();
-        const qreal width = QFontMetricsF(natural).size(0, text).width();
-        int stretch = 99;
-        if (width > 0)
-            stretch = static_cast<int>(qBound<qreal>(NarrowestStretch, 100 * (room + 1) / width, stretch));
-        for (; stretch >= NarrowestStretch; --stretch) {
+        int stretch = 100;
+        qreal width = QFontMetricsF(natural).size(0, text).width();
+        while (stretch > NarrowestStretch) {
+            const qreal proportional = width > 0 ? stretch * (room + 1) / width : 0;
+            stretch = static_cast<int>(qBound<qreal>(NarrowestStretch, proportional, stretch - 1));
             QFont narrower = natural;
             narrower.setStretch(stretch);
             label->setFont(narrower);
             if (label->sizeHint().width() <= room)
                 break;
+            width = QFontMetricsF(narrower).size(0, text).width();
         }
     }
     const QSize needed = label->sizeHint();
