@@ -65,8 +65,11 @@ void StartupProbe::watch(QWidget *window)
 {
     if (!qEnvironmentVariableIsSet(Variable))
         return;
-    bool given = false;
-    const double launchedAt = qEnvironmentVariable(Variable).toDouble(&given);
+    bool isNumber = false;
+    const double launchedAt = qEnvironmentVariable(Variable).toDouble(&isNumber);
+    // A launch time from the last minute; anything else ("1") asks for the process start time.
+    const double now = clockSeconds(CLOCK_REALTIME);
+    const bool given = isNumber && launchedAt <= now && launchedAt > now - 60;
     auto *probe = given ? new StartupProbe(window, CLOCK_REALTIME, launchedAt)
                         : new StartupProbe(window, CLOCK_BOOTTIME, processStart());
     // The window's expose goes to its native window, which does not exist yet: watch everything.

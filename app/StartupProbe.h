@@ -12,8 +12,8 @@ class QWidget;
 // resident memory at that point, and ends the program. Without the variable it does nothing.
 //
 // The variable's value is the launch time as seconds since the epoch (bash's $EPOCHREALTIME, taken
-// just before the program is started); any other value measures from the process's start time
-// in /proc, which is only as fine as the kernel's clock tick.
+// just before the program is started); any other value, such as 1, measures from the process's
+// start time in /proc, which is only as fine as the kernel's clock tick.
 class StartupProbe : public QObject
 {
     Q_OBJECT
