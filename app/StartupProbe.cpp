@@ -97,8 +97,10 @@ void StartupProbe::report()
 {
     QFile statusFile(QStringLiteral("/proc/self/status"));
     const QByteArray status = statusFile.open(QIODevice::ReadOnly) ? statusFile.readAll() : QByteArray();
-    std::printf("visible_ms %.2f paint_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, m_paintedMs,
-                statusKb(status, "VmRSS:"), statusKb(status, "VmHWM:"));
+    // Processor time spent so far: unlike the elapsed times, barely moved by other work on the machine.
+    const double cpuMs = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) * 1000.0;
+    std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, m_paintedMs,
+                cpuMs, statusKb(status, "VmRSS:"), statusKb(status, "VmHWM:"));
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times the program's start-up against a bare one-label window of the same size, turn about
 # (program, window, program, ...) on one Xvfb screen, and prints the medians and their ratios:
-# milliseconds to the window's first expose and to its first painted frame, and resident memory
-# (VmRSS, and its peak VmHWM) at that frame. Run by hand after a build with the tests:
+# milliseconds to the window's first expose and to its first painted frame, processor time used
+# by then (the figure that other work on the machine disturbs least), and resident memory (VmRSS,
+# and its peak VmHWM) at that frame. Run by hand after a build with the tests:
 #
 #   bench/startup.sh [RUNS] [BUILD]      (11 runs each and build/ unless told)
 set -euo pipefail
@@ -28,7 +29,7 @@ for _ in $(seq 50); do
 done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
-# One run: "NAME visible_ms V paint_ms P rss_kb R hwm_kb H". The launch time is taken by the
+# One run: "NAME visible_ms V paint_ms P cpu_ms C rss_kb R hwm_kb H". The launch time is taken by the
 # shell just before the start, so loading the libraries counts.
 measure() {
     local line
@@ -49,7 +50,7 @@ median() { # NAME FIELD
         sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 printf '%-24s %12s %12s %8s\n' "median of $runs runs" program one-label ratio
-for field in visible_ms paint_ms rss_kb hwm_kb; do
+for field in visible_ms paint_ms cpu_ms rss_kb hwm_kb; do
     a=$(median program "$field")
     b=$(median one-label "$field")
     printf '%-24s %12s %12s %8s\n' "$field" "$a" "$b" "$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
