@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "ErrorBox.h"
 #include "HourwiseVersion.h"
+#include "StartupProbe.h"
 #include "TfrmMain.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     // became of the program-wide reference that its close handler cleared.
     const auto window = std::make_unique<TfrmMain>();
     frmMain = window.get();
+    StartupProbe::watch(window.get());
     window->show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "WindowBuilder.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,10 +21,24 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     if (font)
         label->setFont(*font);
     const long long room = static_cast<long long>(rightLimit) - Gap - stored.left();
-    for (int stretch = 99; label->sizeHint().width() > room && stretch >= NarrowestStretch; --stretch) {
-        QFont narrower = label->font();
-        narrower.setStretch(stretch);
-        label->setFont(narrower);
+    if (label->sizeHint().width() > room) {
+        // The widest stretch, from 99% down, at which the caption fits. A caption narrows about
+        // in proportion to its stretch, so from each width measured the stretches at which it
+        // would still be a pixel too wide are passed over: every stretch tried loads a font of
+        // its own, and trying them one by one cost start-up a dozen font loads.
+        const QFont natural = label->font();
+        int stretch = 100;
+        qreal width = QFontMetricsF(natural).size(0, text).width();
+        while (stretch > NarrowestStretch) {
+            const qreal proportional = width > 0 ? stretch * (room + 1) / width : 0;
+            stretch = static_cast<int>(qBound<qreal>(NarrowestStretch, proportional, stretch - 1));
+            QFont narrower = natural;
+            narrower.setStretch(stretch);
+            label->setFont(narrower);
+            if (label->sizeHint().width() <= room)
+                break;
+            width = QFontMetricsF(narrower).size(0, text).width();
+        }
     }
     const QSize needed = label->sizeHint();
     label->setGeometry(stored.left(), stored.top(), qMax(stored.width(), needed.width()),

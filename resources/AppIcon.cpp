@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 
 namespace AppIcon {
 
@@ -23,15 +24,23 @@ void release()
     pictures = nullptr;
 }
 
+// Read as PNG straight away. Naming the format is not enough: a reader that may still guess
+// loads every image plugin (and the JPEG library) to ask each whether it reads the file first.
+QPixmap readPng(const QString &path)
+{
+    QImageReader reader(path, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // Built once for the whole run: a fresh icon per use would be cached again under a key of its
 // own each time a window shows it. Released with the application, before the GUI goes.
 const Pictures &loaded()
 {
     if (!pictures) {
         pictures = new Pictures;
-        // Read as PNG straight away, without asking every image plugin what the files are.
-        pictures->small = QPixmap(QStringLiteral(":/icons/hourwise-16.png"), "PNG");
-        pictures->large = QPixmap(QStringLiteral(":/icons/hourwise-32.png"), "PNG");
+        pictures->small = readPng(QStringLiteral(":/icons/hourwise-16.png"));
+        pictures->large = readPng(QStringLiteral(":/icons/hourwise-32.png"));
         pictures->icon.addPixmap(pictures->small);
         pictures->icon.addPixmap(pictures->large);
         qAddPostRoutine(release);

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,8 @@ private slots:
     void captionKeepsItsPlaceAndShowsItsText();
     void captionTooWideIsSetNarrower_data();
     void captionTooWideIsSetNarrower();
+    void narrowedAsIfEveryStretchWereTried_data();
+    void narrowedAsIfEveryStretchWereTried();
     void buttonTakesEnterOnlyWhenAutoDefault_data();
     void buttonTakesEnterOnlyWhenAutoDefault();
 };
@@ -99,6 +102,66 @@ void TestWindowBuilder::captionTooWideIsSetNarrower()
         QCOMPARE(label->font().stretch(), 75);
     }
     QCOMPARE(label->size(), label->sizeHint());
+}
+
+void TestWindowBuilder::narrowedAsIfEveryStretchWereTried_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+
+    // The captions that the main window narrows, and others in the window's fonts; the narrower
+    // faces of the stand-in family make the width jump back up below some stretches.
+    QTest::newRow("Overtime rate") << "Overtime rate:" << Fonts::tahoma(11);
+    QTest::newRow("Salary rate") << "Salary rate:" << Fonts::tahoma(11);
+    QTest::newRow("bold") << "working days:" << Fonts::tahoma(11, true);
+    QTest::newRow("Verdana") << "Tax deduction:" << Fonts::verdana(11);
+    QTest::newRow("header size") << " Salary Calculation " << Fonts::tahoma(17);
+    QTest::newRow("short") << "to" << Fonts::tahoma(11);
+    QTest::newRow("accents, euro sign and a clef beyond 16 bits")
+        << QString::fromUtf8("Überstunden 𝄞 €:") << Fonts::tahoma(11);
+    QTest::newRow("two lines") << "Overtime\nrate per hour:" << Fonts::tahoma(11);
+}
+
+// Trying every stretch from 99% down, the way captions were first narrowed, must give the same
+// stretch and size as the shortcut that skips the stretches that cannot fit, for every room from
+// a pixel short of the natural width to well below three quarters of it.
+void TestWindowBuilder::narrowedAsIfEveryStretchWereTried()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+
+    QLabel probe(text);
+    probe.setTextFormat(Qt::PlainText);
+    probe.setFont(font);
+    const int natural = probe.sizeHint().width();
+    QMap<int, int> widthAt; // stretch -> the caption's width
+    for (int stretch = 99; stretch >= 75; --stretch) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        probe.setFont(narrower);
+        widthAt.insert(stretch, probe.sizeHint().width());
+    }
+
+    const QRect stored(22, 136, 10, 13);
+    for (int room = natural - 1; room >= natural * 6 / 10; --room) {
+        int expected = 75;
+        for (int stretch = 99; stretch >= 75; --stretch) {
+            if (widthAt.value(stretch) <= room) {
+                expected = stretch;
+                break;
+            }
+        }
+        QWidget window;
+        const int neighbour = stored.left() + 3 + room;
+        QLabel *label = WindowBuilder::makeLabel(&window, QStringLiteral("caption"), text, stored, &font, neighbour);
+        const QString where = QStringLiteral("room %1 of %2").arg(room).arg(natural);
+        QVERIFY2(label->font().stretch() == expected,
+                 qPrintable(where + QStringLiteral(": stretch %1, not %2").arg(label->font().stretch()).arg(expected)));
+        QVERIFY2(label->width() == qMax(stored.width(), widthAt.value(expected)), qPrintable(where));
+        QCOMPARE(label->font().families(), font.families());
+        QCOMPARE(label->font().pixelSize(), font.pixelSize());
+        QCOMPARE(label->font().bold(), font.bold());
+    }
 }
 
 void TestWindowBuilder::buttonTakesEnterOnlyWhenAutoDefault_data()
