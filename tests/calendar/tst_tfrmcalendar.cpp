@@ -57,6 +57,12 @@ static QString shortDate(QDate date)
 // selects its first section, then the date as the field shows dates.
 static void typeDate(const CalendarWindowDriver &w, QDate date)
 {
+    // Seen once under the sanitizers on a loaded machine: the focus was not in the field after
+    // typing. The user types into the window in front, so make sure it is the active one.
+    if (!w.window->isActiveWindow()) {
+        QApplication::setActiveWindow(w.window);
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
+    }
     w.mcCal->setFocus();
     QTest::keyClick(w.mcCal, Qt::Key_Tab);
     QTest::keyClicks(w.tpCal, shortDate(date));
