@@ -3,12 +3,14 @@
 #include "CurrencyEdit.h"
 
 #include "ExitReason.h"
+#include "KeyText.h"
 #include "MoneyText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -82,16 +84,35 @@ void CurrencyEdit::focusOutEvent(QFocusEvent *event)
 void CurrencyEdit::keyPressEvent(QKeyEvent *event)
 {
     emit keyPressed(event->key());
-    const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!isReadOnly() && !command && typed.size() == 1 && typed[0].isPrint()) {
-        const int position = hasSelectedText() ? selectionStart() : cursorPosition();
-        if (!MoneyText::acceptsTyped(typed[0], position, locale())) {
-            event->accept(); // dropped silently
-            return;
-        }
+    // Every code point of the key's text counts: it may be a surrogate pair or several characters.
+    if (!isReadOnly() && KeyText::typesText(event)
+        && !MoneyText::acceptsTypedText(event->text(), textWithoutSelection(), insertPosition(), locale())) {
+        event->accept(); // dropped silently
+        return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void CurrencyEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isReadOnly() || event->commitString().isEmpty()
+        || MoneyText::acceptsTypedText(event->commitString(), textWithoutSelection(), insertPosition(), locale())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Committed text the typing filter refuses is dropped with what it would have replaced; the
+    // composition carries on.
+    QInputMethodEvent preeditOnly(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preeditOnly);
+    event->setAccepted(preeditOnly.isAccepted());
+}
+
+QString CurrencyEdit::textWithoutSelection() const
+{
+    QString shown = text();
+    if (hasSelectedText())
+        shown.remove(selectionStart(), selectionLength());
+    return shown;
 }
 
 void CurrencyEdit::copyText()

@@ -29,12 +29,15 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void showMoney();
     void copyText();
+    int insertPosition() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+    QString textWithoutSelection() const;
 
     qint64 m_value = 0;
     bool m_hasValue = false; // nothing written yet: the field stays empty
