@@ -68,7 +68,7 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (KeyText::typesText(event)) {
+    if (!isReadOnly() && KeyText::typesText(event)) {
         insertTyped(event->text());
         event->accept();
         return;
