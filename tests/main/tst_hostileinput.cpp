@@ -17,6 +17,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -248,6 +249,7 @@ private slots:
     void keyTextOfSeveralCharacters_data();
     void keyTextOfSeveralCharacters();
     void moneyPasteFromTheContextMenu();
+    void moneyDropIsFiltered();
     void resultBoxesTakeNoPaste();
 };
 
@@ -564,6 +566,26 @@ void TestHostileInput::moneyPasteFromTheContextMenu()
     QCOMPARE(d.edSalRate->text(), QStringLiteral("1234.50"));
     d.tab();
     QCOMPARE(d.edSalRate->value(), qint64(12345000));
+    f.checkFigures();
+}
+
+void TestHostileInput::moneyDropIsFiltered()
+{
+    Fixture f;
+    MainWindowDriver &d = f.d;
+    d.type(d.edOverRate, QString());
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("$12.50") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("/h"));
+    const QPointF at(d.edOverRate->width() / 2.0, d.edOverRate->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.edOverRate, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.edOverRate, &drop);
+
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(d.edOverRate->text(), QStringLiteral("12.50"));
+    d.tab();
+    QCOMPARE(d.edOverRate->value(), qint64(125000));
     f.checkFigures();
 }
 
