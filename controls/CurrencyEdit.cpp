@@ -3,14 +3,20 @@
 #include "CurrencyEdit.h"
 
 #include "ExitReason.h"
+#include "KeyText.h"
 #include "MoneyText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+
+#include <memory>
 
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -82,16 +88,80 @@ void CurrencyEdit::focusOutEvent(QFocusEvent *event)
 void CurrencyEdit::keyPressEvent(QKeyEvent *event)
 {
     emit keyPressed(event->key());
-    const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!isReadOnly() && !command && typed.size() == 1 && typed[0].isPrint()) {
-        const int position = hasSelectedText() ? selectionStart() : cursorPosition();
-        if (!MoneyText::acceptsTyped(typed[0], position, locale())) {
-            event->accept(); // dropped silently
-            return;
-        }
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        pasteFiltered();
+        event->accept();
+        return;
+    }
+    // Every code point of the key's text counts: it may be a surrogate pair or several characters.
+    if (!isReadOnly() && KeyText::typesText(event)
+        && !MoneyText::acceptsTypedText(event->text(), textWithoutSelection(), insertPosition(), locale())) {
+        event->accept(); // dropped silently
+        return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void CurrencyEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isReadOnly() || event->commitString().isEmpty()
+        || MoneyText::acceptsTypedText(event->commitString(), textWithoutSelection(), insertPosition(), locale())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Committed text the typing filter refuses is dropped with what it would have replaced; the
+    // composition carries on.
+    QInputMethodEvent preeditOnly(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preeditOnly);
+    event->setAccepted(preeditOnly.isAccepted());
+}
+
+void CurrencyEdit::pasteFiltered(QClipboard::Mode mode)
+{
+    const QString kept = MoneyText::filterPasted(QApplication::clipboard()->text(mode), textWithoutSelection(),
+                                                 insertPosition(), locale());
+    if (kept.isEmpty())
+        return;
+    insert(kept); // replaces the selection, and can be undone
+    m_edited = true;
+}
+
+QString CurrencyEdit::textWithoutSelection() const
+{
+    QString shown = text();
+    if (hasSelectedText())
+        shown.remove(selectionStart(), selectionLength());
+    return shown;
+}
+
+void CurrencyEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the window system has one.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFiltered(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void CurrencyEdit::dropEvent(QDropEvent *event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // Dropped text is filtered as pasted text is, at the place it is dropped.
+    QMimeData filtered;
+    const int position = cursorPositionAt(event->position().toPoint());
+    // A move within the field drops its own text again: that text is not in the way.
+    const QString text = event->source() == this ? textWithoutSelection() : this->text();
+    filtered.setText(MoneyText::filterPasted(event->mimeData()->text(), text, position, locale()));
+    QDropEvent drop(event->position(), event->possibleActions(), &filtered, event->buttons(), event->modifiers());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
 }
 
 void CurrencyEdit::copyText()
@@ -102,7 +172,17 @@ void CurrencyEdit::copyText()
 void CurrencyEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!m_resultBox) {
-        QLineEdit::contextMenuEvent(event);
+        // The standard menu, with its Paste filtered as Ctrl+V is.
+        const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+        // Qt names the menu's actions only by their (translated) text.
+        const QString pasteText = QLineEdit::tr("&Paste");
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != pasteText)
+                continue;
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { pasteFiltered(); });
+        }
+        menu->exec(event->globalPos());
         return;
     }
     QMenu menu(this);

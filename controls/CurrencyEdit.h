@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtGlobal>
 
@@ -29,12 +30,20 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void showMoney();
     void copyText();
+    // Pastes from the clipboard what the typing filter lets in; nothing happens when that is
+    // nothing at all.
+    void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
+    int insertPosition() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+    QString textWithoutSelection() const;
 
     qint64 m_value = 0;
     bool m_hasValue = false; // nothing written yet: the field stays empty

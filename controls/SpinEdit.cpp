@@ -3,9 +3,11 @@
 #include "SpinEdit.h"
 
 #include "ExitReason.h"
+#include "KeyText.h"
 #include "SpinText.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -66,23 +68,56 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && typed.size() == 1 && typed[0].isPrint()) {
-        const QChar ch = typed[0];
-        if (!SpinText::acceptsTyped(ch, lineEdit()->text(), locale())) {
-            QApplication::beep();
-            event->accept();
-            return;
-        }
-        if (ch == u'.' && locale().decimalPoint() != QStringLiteral(".")) {
-            lineEdit()->insert(locale().decimalPoint());
-            m_modified = true;
-            event->accept();
-            return;
-        }
+    if (!isReadOnly() && KeyText::typesText(event)) {
+        insertTyped(event->text());
+        event->accept();
+        return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool SpinEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::InputMethod && !isReadOnly()) {
+        auto *input = static_cast<QInputMethodEvent *>(event);
+        if (!input->commitString().isEmpty()) {
+            // Committed text goes through the typing filter; the composition carries on as the
+            // input method left it. Refused text takes nothing with it, not even a replacement.
+            const std::optional<QString> inserted
+                = SpinText::typedText(input->commitString(), textWithoutSelection(), locale());
+            QInputMethodEvent filtered(input->preeditString(), input->attributes());
+            if (inserted) {
+                filtered.setCommitString(*inserted, input->replacementStart(), input->replacementLength());
+                m_modified = true;
+            } else {
+                QApplication::beep();
+            }
+            const bool handled = QAbstractSpinBox::event(&filtered);
+            event->setAccepted(filtered.isAccepted());
+            return handled;
+        }
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+void SpinEdit::insertTyped(const QString &typed)
+{
+    // Every code point counts: a key text may be a surrogate pair or several characters.
+    const std::optional<QString> inserted = SpinText::typedText(typed, textWithoutSelection(), locale());
+    if (!inserted) {
+        QApplication::beep();
+        return;
+    }
+    lineEdit()->insert(*inserted);
+    m_modified = true;
+}
+
+QString SpinEdit::textWithoutSelection() const
+{
+    QString text = lineEdit()->text();
+    if (lineEdit()->hasSelectedText())
+        text.remove(lineEdit()->selectionStart(), lineEdit()->selectionLength());
+    return text;
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent *event)

@@ -33,10 +33,15 @@ protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString &input, int &pos) const override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Typed or committed text through the typing filter: inserted, or refused with a beep.
+    void insertTyped(const QString &typed);
+    QString textWithoutSelection() const;
+
     bool m_checkOnExit = false;
     bool m_modified = false;
 };

@@ -7,11 +7,27 @@
 
 namespace DecimalParser {
 
+int digitOf(char32_t codePoint)
+{
+    if (QChar::category(codePoint) != QChar::Number_DecimalDigit)
+        return -1;
+    return QChar::digitValue(codePoint);
+}
+
 int digitOf(QChar ch)
 {
-    if (ch.category() != QChar::Number_DecimalDigit)
-        return -1;
-    return ch.digitValue();
+    return digitOf(char32_t(ch.unicode()));
+}
+
+char32_t codePointAt(QStringView text, qsizetype at, qsizetype *units)
+{
+    const QChar first = text[at];
+    if (first.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(first, text[at + 1]);
+    }
+    *units = 1;
+    return first.unicode();
 }
 
 std::optional<long double> parse(QStringView text, const QString &decimalSeparator)
@@ -29,12 +45,14 @@ std::optional<long double> parse(QStringView text, const QString &decimalSeparat
     }
     bool mantissaDigits = false;
     bool seenSeparator = false;
+    // Digits are read by code point: some scripts have theirs outside the 16-bit range.
+    qsizetype units = 1;
     while (i < n) {
-        const int d = digitOf(s[i]);
+        const int d = digitOf(codePointAt(s, i, &units));
         if (d >= 0) {
             ascii += char('0' + d);
             mantissaDigits = true;
-            ++i;
+            i += units;
         } else if (!seenSeparator && !decimalSeparator.isEmpty()
                    && s.mid(i).startsWith(decimalSeparator)) {
             ascii += '.';
@@ -53,8 +71,12 @@ std::optional<long double> parse(QStringView text, const QString &decimalSeparat
         if (i < n && (s[i] == u'+' || s[i] == u'-'))
             ascii += char(s[i++].unicode());
         bool exponentDigits = false;
-        while (i < n && digitOf(s[i]) >= 0) {
-            ascii += char('0' + digitOf(s[i++]));
+        while (i < n) {
+            const int d = digitOf(codePointAt(s, i, &units));
+            if (d < 0)
+                break;
+            ascii += char('0' + d);
+            i += units;
             exponentDigits = true;
         }
         if (!exponentDigits)

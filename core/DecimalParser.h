@@ -13,7 +13,13 @@ namespace DecimalParser {
 
 std::optional<long double> parse(QStringView text, const QString &decimalSeparator);
 
-// The ASCII digit of a Unicode decimal digit (Arabic-Indic digits count too), or -1.
+// The ASCII digit of a Unicode decimal digit (Arabic-Indic digits count too, and those coded
+// outside the 16-bit range), or -1.
+int digitOf(char32_t codePoint);
 int digitOf(QChar ch);
+
+// The code point that starts at `at` of `text` and how many UTF-16 units it takes (one or two).
+// A lone surrogate is its own code point.
+char32_t codePointAt(QStringView text, qsizetype at, qsizetype *units);
 
 } // namespace DecimalParser

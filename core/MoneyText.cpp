@@ -134,8 +134,9 @@ qint64 parse(const QString &text, const QLocale &locale)
     bool inFraction = false;
     bool sticky = false; // non-zero digits beyond the fifth decimal
     constexpr quint64 limit = quint64(std::numeric_limits<qint64>::max()) / Scale + 1;
-    for (; i < compact.size(); ++i) {
-        const int d = DecimalParser::digitOf(compact[i]);
+    qsizetype width = 1; // UTF-16 units of the code point read
+    for (; i < compact.size(); i += width) {
+        const int d = DecimalParser::digitOf(DecimalParser::codePointAt(compact, i, &width));
         if (d >= 0) {
             anyDigit = true;
             if (!inFraction) {
@@ -150,7 +151,7 @@ qint64 parse(const QString &text, const QLocale &locale)
             }
         } else if (!inFraction && compact.mid(i).startsWith(separator)) {
             inFraction = true;
-            i += separator.size() - 1;
+            width = separator.size();
         } else {
             return 0;
         }
@@ -171,13 +172,65 @@ qint64 parse(const QString &text, const QLocale &locale)
     return negative ? qint64(quint64(0) - units) : qint64(units);
 }
 
+bool acceptsTyped(char32_t typed, int position, const QLocale &locale)
+{
+    if (DecimalParser::digitOf(typed) >= 0 || typed == U'+')
+        return true;
+    if (typed == U'-')
+        return position == 0;
+    return QString::fromUcs4(&typed, 1) == locale.decimalPoint();
+}
+
 bool acceptsTyped(QChar typed, int position, const QLocale &locale)
 {
-    if (DecimalParser::digitOf(typed) >= 0 || typed == u'+')
+    return acceptsTyped(char32_t(typed.unicode()), position, locale);
+}
+
+namespace {
+
+// Runs the typing filter over `typed` code point by code point, from `position` of `text`;
+// `take` is told for each code point whether it goes in.
+template <typename Take>
+void filterCodePoints(const QString &typed, const QString &text, int position, const QLocale &locale, Take take)
+{
+    const QString separator = locale.decimalPoint();
+    bool hasSeparator = text.contains(separator);
+    int landsAt = position;
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < typed.size(); i += units) {
+        const char32_t codePoint = DecimalParser::codePointAt(typed, i, &units);
+        const bool isSeparator = QString::fromUcs4(&codePoint, 1) == separator;
+        const bool accepted = acceptsTyped(codePoint, landsAt, locale) && !(isSeparator && hasSeparator);
+        if (accepted) {
+            hasSeparator = hasSeparator || isSeparator;
+            landsAt += int(units);
+        }
+        if (!take(i, units, accepted))
+            return;
+    }
+}
+
+} // namespace
+
+bool acceptsTypedText(const QString &typed, const QString &text, int position, const QLocale &locale)
+{
+    bool all = true;
+    filterCodePoints(typed, text, position, locale, [&](qsizetype, qsizetype, bool accepted) {
+        all = accepted;
+        return accepted;
+    });
+    return all;
+}
+
+QString filterPasted(const QString &pasted, const QString &text, int position, const QLocale &locale)
+{
+    QString kept;
+    filterCodePoints(pasted, text, position, locale, [&](qsizetype at, qsizetype units, bool accepted) {
+        if (accepted)
+            kept += pasted.mid(at, units);
         return true;
-    if (typed == u'-')
-        return position == 0;
-    return QString(typed) == locale.decimalPoint();
+    });
+    return kept;
 }
 
 } // namespace MoneyText

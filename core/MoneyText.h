@@ -29,6 +29,17 @@ QString bareNumber(qint64 tenThousandths, const QLocale &locale = QLocale());
 qint64 parse(const QString &text, const QLocale &locale = QLocale());
 
 // Whether a typed printable character may go in at `position` of a money field.
+bool acceptsTyped(char32_t typed, int position, const QLocale &locale = QLocale());
 bool acceptsTyped(QChar typed, int position, const QLocale &locale = QLocale());
+
+// Whether text typed as one key or committed by an input method may go in at `position` of a
+// money field whose text is `text` once the selection is gone: only when every code point in it
+// would be accepted where it lands, and it brings no second decimal separator.
+bool acceptsTypedText(const QString &typed, const QString &text, int position, const QLocale &locale = QLocale());
+
+// Pasted text as the typing filter lets it in at `position` of `text` (the selection gone): each
+// code point it would refuse where it lands is dropped, and so is a second decimal separator;
+// the others are kept in their order.
+QString filterPasted(const QString &pasted, const QString &text, int position, const QLocale &locale = QLocale());
 
 } // namespace MoneyText

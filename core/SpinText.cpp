@@ -70,15 +70,37 @@ long double toValue(const QString &text, const QLocale &locale)
     return DecimalParser::parse(cleaned, locale.decimalPoint()).value_or(0.0L);
 }
 
-bool acceptsTyped(QChar typed, const QString &text, const QLocale &locale)
+bool acceptsTyped(char32_t typed, const QString &text, const QLocale &locale)
 {
-    if (DecimalParser::digitOf(typed) >= 0 || typed == u'+' || typed == u'-')
+    if (DecimalParser::digitOf(typed) >= 0 || typed == U'+' || typed == U'-')
         return true;
-    if (typed == u'.' || QString(typed) == locale.decimalPoint())
+    if (typed == U'.' || QString::fromUcs4(&typed, 1) == locale.decimalPoint())
         return !text.contains(locale.decimalPoint());
-    if (typed == u'e' || typed == u'E')
+    if (typed == U'e' || typed == U'E')
         return !text.contains(u'e', Qt::CaseInsensitive);
     return false;
+}
+
+bool acceptsTyped(QChar typed, const QString &text, const QLocale &locale)
+{
+    return acceptsTyped(char32_t(typed.unicode()), text, locale);
+}
+
+std::optional<QString> typedText(const QString &typed, const QString &text, const QLocale &locale)
+{
+    // Each code point is judged against the text as the ones before it left it.
+    QString running = text;
+    QString inserted;
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < typed.size(); i += units) {
+        const char32_t codePoint = DecimalParser::codePointAt(typed, i, &units);
+        if (!acceptsTyped(codePoint, running, locale))
+            return std::nullopt;
+        const QString piece = codePoint == U'.' ? locale.decimalPoint() : typed.mid(i, units);
+        running += piece;
+        inserted += piece;
+    }
+    return inserted;
 }
 
 } // namespace SpinText

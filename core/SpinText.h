@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // Text <-> value of a spin edit. The value lives only in the text, shown with one decimal.
 namespace SpinText {
 
@@ -17,6 +19,12 @@ QString fromValue(long double value, const QLocale &locale = QLocale());
 long double toValue(const QString &text, const QLocale &locale = QLocale());
 
 // Whether a typed character may go into a spin edit whose text is currently `text`.
+bool acceptsTyped(char32_t typed, const QString &text, const QLocale &locale = QLocale());
 bool acceptsTyped(QChar typed, const QString &text, const QLocale &locale = QLocale());
+
+// What text typed as one key, or committed by an input method, puts into a spin edit whose
+// text is `text` once the selection is gone: the typed text with a point turned into the
+// locale's decimal separator, or nothing when any code point in it would be refused.
+std::optional<QString> typedText(const QString &typed, const QString &text, const QLocale &locale = QLocale());
 
 } // namespace SpinText

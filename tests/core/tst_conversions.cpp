@@ -35,6 +35,10 @@ private slots:
     void moneyParse();
     void moneyTyping_data();
     void moneyTyping();
+    void spinTypedText_data();
+    void spinTypedText();
+    void moneyTypedText_data();
+    void moneyTypedText();
     void pickerWrite_data();
     void pickerWrite();
     void pickerShown_data();
@@ -102,6 +106,12 @@ void TestConversions::spinToValue_data()
     QTest::newRow("German point is grouping") << "de_DE" << "8.5" << 85.0;
     QTest::newRow("French narrow space grouping") << "fr_FR" << QString::fromUtf8("1\u202F234,5") << 1234.5;
     QTest::newRow("Indian grouping") << "en_IN" << "1,23,456.5" << 123456.5;
+    QTest::newRow("Arabic-Indic digits") << "en_US" << QString::fromUtf8("\u0661\u0662.\u0665") << 12.5;
+    QTest::newRow("full-width digits") << "en_US" << QString::fromUtf8("\uFF18") << 8.0;
+    QTest::newRow("digits outside the 16-bit range")
+        << "en_US" << QString::fromUcs4(U"\U0001D7D9\U0001E952.5e\U0001D7D9") << 125.0;
+    QTest::newRow("emoji") << "en_US" << QString::fromUcs4(U"8\U0001F600") << 0.0;
+    QTest::newRow("lone surrogate") << "en_US" << QString(QChar(0xD835)) + QStringLiteral("8") << 0.0;
 }
 
 void TestConversions::spinToValue()
@@ -132,6 +142,9 @@ void TestConversions::spinTyping_data()
     QTest::newRow("second exponent") << "en_US" << "1E2" << QChar(u'e') << false;
     QTest::newRow("letter") << "en_US" << "" << QChar(u'a') << false;
     QTest::newRow("blank") << "en_US" << "" << QChar(u' ') << false;
+    QTest::newRow("full-width digit") << "en_US" << "" << QChar(u'\uFF11') << true;
+    QTest::newRow("half of a surrogate pair") << "en_US" << "" << QChar(0xD83D) << false;
+    QTest::newRow("zero-width joiner") << "en_US" << "" << QChar(u'\u200D') << false;
 }
 
 void TestConversions::spinTyping()
@@ -303,6 +316,9 @@ void TestConversions::moneyParse_data()
     QTest::newRow("fr_FR") << "fr_FR" << QString::fromUtf8("(1\u202F234,50\u00A0€)") << qint64(-12345000);
     QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("￥1,234") << qint64(12340000);
     QTest::newRow("en_IN") << "en_IN" << QString::fromUtf8("₹12,34,567.89") << qint64(12345678900);
+    QTest::newRow("digits outside the 16-bit range")
+        << "en_US" << QString::fromUcs4(U"\U0001D7D9\U0001D7DA.\U0001E955") << qint64(125000);
+    QTest::newRow("emoji") << "en_US" << QString::fromUcs4(U"12\U0001F600") << qint64(0);
 }
 
 void TestConversions::moneyParse()
@@ -338,6 +354,83 @@ void TestConversions::moneyTyping()
     QFETCH(int, position);
     QFETCH(bool, accepted);
     QCOMPARE(MoneyText::acceptsTyped(typed, position, QLocale(locale)), accepted);
+}
+
+void TestConversions::spinTypedText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text"); // the field's text, the selection gone
+    QTest::addColumn<QString>("typed"); // one key's text or one committed string
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("inserted");
+
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString doubleStruckOne = QString::fromUcs4(U"\U0001D7D9");
+    QTest::newRow("digit") << "en_US" << "1" << "2" << true << "2";
+    QTest::newRow("emoji") << "en_US" << "1" << emoji << false << "";
+    QTest::newRow("emoji after a digit") << "en_US" << "" << "2" + emoji << false << "";
+    QTest::newRow("digit outside the 16-bit range") << "en_US" << "1" << doubleStruckOne << true << doubleStruckOne;
+    QTest::newRow("Arabic-Indic digits") << "en_US" << "" << "\u0661\u0662" << true << "\u0661\u0662";
+    QTest::newRow("point becomes the German comma") << "de_DE" << "1" << "2.5" << true << "2,5";
+    QTest::newRow("second point within the text") << "en_US" << "" << "1.2.3" << false << "";
+    QTest::newRow("second point against the field") << "en_US" << "1.5" << ".2" << false << "";
+    QTest::newRow("control character inside") << "en_US" << "" << "1\x01" "2" << false << "";
+    QTest::newRow("one exponent") << "en_US" << "1" << "e5" << true << "e5";
+    QTest::newRow("second exponent") << "en_US" << "1e5" << "e" << false << "";
+}
+
+void TestConversions::spinTypedText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, inserted);
+    const std::optional<QString> result = SpinText::typedText(typed, text, QLocale(locale));
+    QCOMPARE(result.has_value(), accepted);
+    QCOMPARE(result.value_or(QString()), inserted);
+}
+
+void TestConversions::moneyTypedText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text"); // the field's text, the selection gone
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted"); // typed as one key or committed
+    QTest::addColumn<QString>("pasted"); // what a paste of it puts in
+
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString doubleStruckOne = QString::fromUcs4(U"\U0001D7D9");
+    QTest::newRow("digits") << "en_US" << "" << 0 << "12" << true << "12";
+    QTest::newRow("emoji") << "en_US" << "1" << 1 << emoji << false << "";
+    QTest::newRow("emoji between digits") << "en_US" << "" << 0 << "1" + emoji + "2" << false << "12";
+    QTest::newRow("digit outside the 16-bit range")
+        << "en_US" << "1" << 1 << doubleStruckOne << true << doubleStruckOne;
+    QTest::newRow("minus at the start") << "en_US" << "" << 0 << "-5" << true << "-5";
+    QTest::newRow("minus after the start") << "en_US" << "" << 0 << "--5" << false << "-5";
+    QTest::newRow("minus landing inside") << "en_US" << "1" << 1 << "-5" << false << "5";
+    QTest::newRow("money text") << "en_US" << "" << 0 << "$1,234.50" << false << "1234.50";
+    QTest::newRow("German money text") << "de_DE" << "" << 0 << QString::fromUtf8("1.234,50\u00A0€") << false
+                                       << "1234,50";
+    QTest::newRow("second separator within the text") << "en_US" << "" << 0 << "1.2.3" << false << "1.23";
+    QTest::newRow("second separator against the field") << "en_US" << "1.5" << 3 << ".2" << false << "2";
+    QTest::newRow("separator where the selection held one") << "en_US" << "15" << 1 << ".2" << true << ".2";
+    QTest::newRow("control characters") << "en_US" << "" << 0 << "4\t\x01\x7f" "5" << false << "45";
+    QTest::newRow("letters only") << "en_US" << "7" << 1 << "NaN" << false << "";
+}
+
+void TestConversions::moneyTypedText()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, pasted);
+    const QLocale loc(locale);
+    QCOMPARE(MoneyText::acceptsTypedText(typed, text, position, loc), accepted);
+    QCOMPARE(MoneyText::filterPasted(typed, text, position, loc), pasted);
 }
 
 void TestConversions::pickerWrite_data()

@@ -142,6 +142,7 @@ enum class Shows {
     Float,   // `number` in the float edit's short form
     Money,   // `number` (an amount in units) as money
     AsTyped, // the text just as typed: Enter does not leave the field
+    Ungrouped, // `number` with two decimals and no grouping, still being edited
 };
 
 } // namespace
@@ -270,8 +271,9 @@ void TestLocaleMatrix::badText_data()
         // A rate written with the locale's grouping, typed or pasted.
         {"salary rate typed with grouping, Tab", "edSalRate", Input::Typed, "{grouped}", Leave::Tab, Shows::Money,
          1234.5, {99130600, -17347855, 81782745, 2180873200, -436174640, 1744698560}},
+        // Pasted into a money field, the grouping goes the way a typed one does.
         {"salary rate pasted with grouping, Enter", "edSalRate", Input::Pasted, "{grouped}", Leave::Enter,
-         Shows::AsTyped, 0, {99130600, -17347855, 81782745, 2180873200, -436174640, 1744698560}},
+         Shows::Ungrouped, 1234.5, {99130600, -17347855, 81782745, 2180873200, -436174640, 1744698560}},
         // Money text copied from elsewhere, symbol and all.
         {"salary rate pasted as money text, click", "edSalRate", Input::Pasted, "{money}", Leave::Click,
          Shows::Money, 1234, {99090600, -17340855, 81749745, 2179993200, -435998640, 1743994560}},
@@ -339,6 +341,12 @@ void TestLocaleMatrix::badText()
     case Shows::AsTyped:
         QCOMPARE(shown, text);
         break;
+    case Shows::Ungrouped: {
+        QLocale ungrouped;
+        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+        QCOMPARE(shown, ungrouped.toString(number, 'f', 2));
+        break;
+    }
     }
 }
 

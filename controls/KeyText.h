@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChar>
+#include <QKeyEvent>
+
+namespace KeyText {
+
+// Whether a key press types text into a field, which its typing filter must then see whole: no
+// command modifier, and a text that does not start with a control character (Backspace, Enter,
+// Escape and Delete carry one). The text may be several UTF-16 units long.
+inline bool typesText(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const char32_t first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
+        ? QChar::surrogateToUcs4(text[0], text[1])
+        : char32_t(text[0].unicode());
+    return QChar::category(first) != QChar::Other_Control;
+}
+
+} // namespace KeyText
