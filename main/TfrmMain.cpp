@@ -223,14 +223,7 @@ void TfrmMain::CheckTimeRange(TimePicker *start, TimePicker *end, SpinEdit *hour
 
 void TfrmMain::moveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end)
 {
-    try {
-        end->setTimeValue(TimeOfDay::AddHours(start->timeValue(), hours->value()));
-    } catch (const std::overflow_error &) {
-        // The end cannot move that far: the count goes back to the hours the times still span,
-        // so that what the window shows stays one range when the error has been read.
-        hours->setValue(TimeOfDay::HoursBetween(start->timeValue(), end->timeValue()));
-        throw AppError(tr("Floating point overflow"));
-    }
+    end->setTimeValue(addHoursTo(start->timeValue(), hours->value()));
 }
 
 void TfrmMain::recompute()

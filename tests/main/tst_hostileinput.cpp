@@ -125,21 +125,23 @@ struct Fixture
         QCOMPARE(figures(), e.figures);
     }
 
+    enum class Agreement { Agrees, Disagrees, BeyondAnyDate };
+
     // An hour count agrees with its times when the end shows the time of day the count puts
     // after the start: a count of a day or more, or below zero, moves the end round the clock,
     // the picker keeping its date. A count left by the field is shown with one decimal, so the
-    // end may be up to 0.05 hours off. A count no date can be that many hours after the start
-    // agrees with no end.
-    static bool hoursAgree(const TimePicker *start, const TimePicker *end, const SpinEdit *hours)
+    // end may be up to 0.05 hours off. No date lies some counts after the start (1e4000 hours):
+    // moving the end then stops with the overflow error, which the caller checks.
+    static Agreement hoursAgree(const TimePicker *start, const TimePicker *end, const SpinEdit *hours)
     {
         double moved = 0;
         try {
             moved = TimeOfDay::AddHours(start->timeValue(), hours->value());
         } catch (const std::overflow_error &) {
-            return false;
+            return Agreement::BeyondAnyDate;
         }
         const long double off = std::remainder(TimeOfDay::HoursBetween(end->timeValue(), moved), 24.0L);
-        return std::fabs(off) <= 0.05L + 1e-6L;
+        return std::fabs(off) <= 0.05L + 1e-6L ? Agreement::Agrees : Agreement::Disagrees;
     }
 };
 
@@ -389,11 +391,28 @@ void TestHostileInput::hostileText()
         QVERIFY2(inputsAfter.value(it.key()) == it.value(),
                  qPrintable(QStringLiteral("%1: %2 -> %3").arg(it.key(), it.value(), inputsAfter.value(it.key()))));
     }
-    QVERIFY2(Fixture::hoursAgree(d.tpFrom, d.tpTo, d.spMain), qPrintable(d.spMain->text().left(40)));
+    // Each hour count agrees with its times, or it is one no date can follow: then the error box
+    // said so, and the handler stopped before the end moved; the count stays as typed, as
+    // what a handler did before an error is not undone.
+    const auto checkRange = [&](const TimePicker *from, const TimePicker *to, const SpinEdit *hours,
+                                const QString &toName) {
+        switch (Fixture::hoursAgree(from, to, hours)) {
+        case Fixture::Agreement::Agrees:
+            return;
+        case Fixture::Agreement::Disagrees:
+            QFAIL(qPrintable(QStringLiteral("hours disagree with the times: ") + hours->text().left(40)));
+        case Fixture::Agreement::BeyondAnyDate:
+            QCOMPARE(error, QStringLiteral("Floating point overflow."));
+            QCOMPARE(inputsAfter.value(toName), inputsBefore.value(toName));
+            return;
+        }
+    };
+    checkRange(d.tpFrom, d.tpTo, d.spMain, QStringLiteral("tpTo"));
+    if (QTest::currentTestFailed())
+        return;
     // Enter in the overtime hours runs the figures without moving the end of overtime.
     if (!(field == QLatin1String("spOverMain") && leave == Leave::Enter))
-        QVERIFY2(Fixture::hoursAgree(d.tpOverFrom, d.tpOverTo, d.spOverMain),
-                 qPrintable(d.spOverMain->text().left(40)));
+        checkRange(d.tpOverFrom, d.tpOverTo, d.spOverMain, QStringLiteral("tpOverTo"));
 }
 
 void TestHostileInput::typedCharacterIsFilteredWhole_data()
@@ -469,8 +488,8 @@ void TestHostileInput::typedCharacterIsFilteredWhole()
         QCOMPARE(double(d.control<SpinEdit>(field)->value()), reads);
     }
     f.checkFigures();
-    QVERIFY(Fixture::hoursAgree(d.tpFrom, d.tpTo, d.spMain));
-    QVERIFY(Fixture::hoursAgree(d.tpOverFrom, d.tpOverTo, d.spOverMain));
+    QVERIFY(Fixture::hoursAgree(d.tpFrom, d.tpTo, d.spMain) == Fixture::Agreement::Agrees);
+    QVERIFY(Fixture::hoursAgree(d.tpOverFrom, d.tpOverTo, d.spOverMain) == Fixture::Agreement::Agrees);
 }
 
 void TestHostileInput::keyTextOfSeveralCharacters_data()
