@@ -84,7 +84,7 @@ bool SpinEdit::event(QEvent *event)
             // Committed text goes through the typing filter; the composition carries on as the
             // input method left it. Refused text takes nothing with it, not even a replacement.
             const std::optional<QString> inserted
-                = SpinText::typedText(input->commitString(), textWithoutSelection(), locale());
+                = SpinText::typedText(input->commitString(), lineEdit()->text(), locale());
             QInputMethodEvent filtered(input->preeditString(), input->attributes());
             if (inserted) {
                 filtered.setCommitString(*inserted, input->replacementStart(), input->replacementLength());
@@ -102,22 +102,16 @@ bool SpinEdit::event(QEvent *event)
 
 void SpinEdit::insertTyped(const QString &typed)
 {
-    // Every code point counts: a key text may be a surrogate pair or several characters.
-    const std::optional<QString> inserted = SpinText::typedText(typed, textWithoutSelection(), locale());
+    // Every code point counts: a key text may be a surrogate pair or several characters. A
+    // separator or exponent is judged against the whole text, selected part included, as a
+    // single typed key always was.
+    const std::optional<QString> inserted = SpinText::typedText(typed, lineEdit()->text(), locale());
     if (!inserted) {
         QApplication::beep();
         return;
     }
     lineEdit()->insert(*inserted);
     m_modified = true;
-}
-
-QString SpinEdit::textWithoutSelection() const
-{
-    QString text = lineEdit()->text();
-    if (lineEdit()->hasSelectedText())
-        text.remove(lineEdit()->selectionStart(), lineEdit()->selectionLength());
-    return text;
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent *event)

@@ -40,7 +40,6 @@ protected:
 private:
     // Typed or committed text through the typing filter: inserted, or refused with a beep.
     void insertTyped(const QString &typed);
-    QString textWithoutSelection() const;
 
     bool m_checkOnExit = false;
     bool m_modified = false;

@@ -23,7 +23,7 @@ bool acceptsTyped(char32_t typed, const QString &text, const QLocale &locale = Q
 bool acceptsTyped(QChar typed, const QString &text, const QLocale &locale = QLocale());
 
 // What text typed as one key, or committed by an input method, puts into a spin edit whose
-// text is `text` once the selection is gone: the typed text with a point turned into the
+// text is `text`: the typed text with a point turned into the
 // locale's decimal separator, or nothing when any code point in it would be refused.
 std::optional<QString> typedText(const QString &typed, const QString &text, const QLocale &locale = QLocale());
 

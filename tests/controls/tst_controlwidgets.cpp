@@ -96,6 +96,7 @@ private slots:
     void wheelTurnsOnlyTheFocusedField();
     void spinTypingFilters_data();
     void spinTypingFilters();
+    void spinSeparatorOverASelection();
     void spinEnterIsReportedAndConsumed();
     void checkOnExitRoundsBeforeTheExitEvent_data();
     void checkOnExitRoundsBeforeTheExitEvent();
@@ -203,6 +204,21 @@ void TestControlWidgets::spinTypingFilters()
     typeInto(f.spin, typed);
     QCOMPARE(f.spin->text(), shown);
     QVERIFY(f.spin->isModified());
+}
+
+void TestControlWidgets::spinSeparatorOverASelection()
+{
+    // A separator is taken only while the text holds none, the selected part included: typed over
+    // a selected "8.0" it is refused, and a digit then replaces the selection as usual.
+    Form f;
+    QVERIFY(f.ready());
+    f.spin->setValue(8.0L);
+    f.spin->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.spin, Qt::Key_Period, Qt::NoModifier);
+    QCOMPARE(f.spin->text(), QStringLiteral("8.0"));
+    QTest::keyClicks(f.spin, QStringLiteral("7"));
+    QCOMPARE(f.spin->text(), QStringLiteral("7"));
 }
 
 void TestControlWidgets::spinEnterIsReportedAndConsumed()
