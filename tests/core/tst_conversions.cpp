@@ -10,6 +10,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
+
 class TestConversions : public QObject
 {
     Q_OBJECT
@@ -354,6 +357,17 @@ void TestConversions::pickerWrite_data()
     QTest::newRow("same fraction other date keeps the value") << day + 0.375 << 5.375 << day + 0.375;
     // 23:00 plus two hours lands on 01:00 of the next day; the picker keeps 01:00 of its own day.
     QTest::newRow("past midnight") << day + 23.0 / 24 << day + 23.0 / 24 + 2.0 / 24 << day + (day + 23.0 / 24 + 2.0 / 24 - (day + 1));
+    // Before day 0 the time counts away from zero: -1.25 is 29 Dec 1899 06:00, -1.5 its noon.
+    QTest::newRow("before day 0") << -1.25 << 0.5 << -1.5;
+    QTest::newRow("before day 0, from noon to 06:00") << -37759.5 << 0.25 << -37759.25;
+    QTest::newRow("within day 0 from below") << -0.5 << 0.25 << 0.25;
+    // The last double before 1 added to the day would round to the next day.
+    const double lastBeforeOne = std::nextafter(1.0, 0.0);
+    QTest::newRow("just before midnight stays on its day") << day << lastBeforeOne << std::nextafter(day + 1, day);
+    QTest::newRow("just before midnight before day 0") << -day << lastBeforeOne << std::nextafter(-day - 1, -day);
+    QTest::newRow("23:59:59.999 before day 0") << -day << 86399999.0 / 86400000.0 << -day - 86399999.0 / 86400000.0;
+    // From 2^53 on the doubles are whole days: no room for a time.
+    QTest::newRow("a day with no room for a time") << 9007199254740992.0 << 0.7 << 9007199254740992.0;
 }
 
 void TestConversions::pickerWrite()
