@@ -20,6 +20,8 @@ class TestConversions : public QObject
 private slots:
     void spinFromValue_data();
     void spinFromValue();
+    void spinReadsBack_data();
+    void spinReadsBack();
     void spinToValue_data();
     void spinToValue();
     void spinTyping_data();
@@ -77,6 +79,34 @@ void TestConversions::spinFromValue()
     QFETCH(QString, expected);
     const long double value = std::strtold(valueText.toLatin1().constData(), nullptr);
     QCOMPARE(SpinText::fromValue(value, QLocale(locale)), expected);
+}
+
+void TestConversions::spinReadsBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("valueText"); // parsed as long double in C notation
+    QTest::addColumn<QString>("leading");   // how the text starts
+
+    QTest::newRow("tie") << "en_US" << "8.25" << "8.3";
+    QTest::newRow("huge") << "de_DE" << "1e20" << "100000000000000000000,0";
+    // Rounded to 18 digits the largest long double would end in ...177, past its range.
+    QTest::newRow("largest long double") << "en_US" << "1.18973149535723176502e4932" << "118973149535723176000";
+    QTest::newRow("largest negative long double") << "ar_EG" << "-1.18973149535723176502e4932" << "-118973149535723176000";
+    QTest::newRow("below it") << "en_US" << "1.1897314953572317649e4932" << "118973149535723176000";
+}
+
+void TestConversions::spinReadsBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, valueText);
+    QFETCH(QString, leading);
+    const long double value = std::strtold(valueText.toLatin1().constData(), nullptr);
+    QVERIFY(std::isfinite(value));
+    const QString text = SpinText::fromValue(value, QLocale(locale));
+    QVERIFY2(text.startsWith(leading), qPrintable(text.left(40)));
+    const long double back = SpinText::toValue(text, QLocale(locale));
+    // Half a unit of the one decimal, or of the 18th significant digit for huge values.
+    QVERIFY2(std::fabs(back - value) <= 0.05L + std::fabs(value) * 1e-17L, qPrintable(text.left(40)));
 }
 
 void TestConversions::spinToValue_data()
