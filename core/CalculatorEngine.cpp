@@ -21,6 +21,13 @@ long double parseAscii(QString text)
     return DecimalParser::parse(text, QStringLiteral(".")).value_or(0.0L);
 }
 
+// Below the smallest normal double the component could not hand the number on either: such a
+// number, computed or given, is 0.
+long double zeroBelowDoubles(long double value)
+{
+    return std::fabs(value) < DBL_MIN ? 0 : value;
+}
+
 } // namespace
 
 CalculatorEngine::CalculatorEngine(int precision, const QLocale &locale)
@@ -103,7 +110,7 @@ bool CalculatorEngine::press(Key key)
         return true;
     case Key::MemoryAdd: {
         commitEntry();
-        const long double sum = roundTo(m_memory + m_value, m_precision + guardDigits);
+        const long double sum = roundTo(zeroBelowDoubles(m_memory + m_value), m_precision + guardDigits);
         if (!std::isfinite(sum) || std::fabs(sum) > DBL_MAX)
             setError();
         else
@@ -270,7 +277,7 @@ bool CalculatorEngine::paste(const QString &text)
     if (m_error)
         clearAll();
 
-    const long double shown = roundTo(*parsed, m_precision);
+    const long double shown = roundTo(zeroBelowDoubles(*parsed), m_precision);
     m_haveOperand = true;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::general,
@@ -291,12 +298,12 @@ void CalculatorEngine::setValue(long double value)
 {
     clearAll();
     if (std::isfinite(value) && std::fabs(value) <= DBL_MAX)
-        m_value = roundTo(value, m_precision + guardDigits);
+        m_value = roundTo(zeroBelowDoubles(value), m_precision + guardDigits);
 }
 
 void CalculatorEngine::setMemory(long double value)
 {
-    m_memory = std::isfinite(value) && std::fabs(value) <= DBL_MAX ? value : 0;
+    m_memory = std::isfinite(value) && std::fabs(value) <= DBL_MAX ? zeroBelowDoubles(value) : 0;
 }
 
 QString CalculatorEngine::displayText() const
@@ -374,9 +381,7 @@ bool CalculatorEngine::apply(long double left, Operation op, long double right,
     // Beyond the range of a double the component could not hand the number on.
     if (!std::isfinite(r) || std::fabs(r) > DBL_MAX)
         return false;
-    if (std::fabs(r) < DBL_MIN)
-        r = 0;
-    *result = roundTo(r, m_precision + guardDigits);
+    *result = roundTo(zeroBelowDoubles(r), m_precision + guardDigits);
     return true;
 }
 

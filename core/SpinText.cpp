@@ -4,9 +4,11 @@
 
 #include "DecimalParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace SpinText {
@@ -18,7 +20,17 @@ QString fromValue(long double value, const QLocale &locale)
 
     // 18 significant digits, correctly rounded: "d.ddddddddddddddddde[+-]x".
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
+    long double named = 0;
+    if (std::fabs(value) > 1
+        && std::from_chars(buf, res.ptr, named).ec == std::errc::result_out_of_range) {
+        // At the very top of the range the rounding names a number past the largest long
+        // double, which no text reads back. 21 digits stay within it; their first 18, cut, too.
+        res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 20);
+        char *const e = std::find(buf, res.ptr, 'e');
+        std::memmove(e - 3, e, size_t(res.ptr - e));
+        res.ptr -= 3;
+    }
     const std::string sci(buf, res.ptr);
     const bool negative = sci[0] == '-';
     const size_t first = negative ? 1 : 0;

@@ -11,8 +11,9 @@
 namespace SpinText {
 
 // Fixed notation with exactly one decimal, no grouping, leading '-' for negatives. The value is
-// first taken to 18 significant digits (half to even), then cut after the first decimal, rounding
-// up in magnitude when the next digit is 5 or more: 8.25 -> 8.3, 7.96 -> 8.0, -0.25 -> -0.3.
+// first taken to 18 significant digits (half to even; cut instead where rounding would pass the
+// largest long double), then cut after the first decimal, rounding up in magnitude when the
+// next digit is 5 or more: 8.25 -> 8.3, 7.96 -> 8.0, -0.25 -> -0.3.
 QString fromValue(long double value, const QLocale &locale = QLocale());
 
 // Strips the grouping separator, then reads a plain decimal number; anything else reads 0.

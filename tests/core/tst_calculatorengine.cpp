@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cstdlib>
+
 // Key sequences are written as text: digits and "." as on the keypad, + - * / = %, "@" square
 // root, "r" 1/x, "n" change sign, "B" backspace, "E" clear entry, "C" clear, and the memory keys
 // "L" MC, "R" MR, "M" MS, "P" M+. Blanks are ignored.
@@ -316,6 +318,45 @@ private slots:
         CalculatorEngine engine(15, english());
         type(engine, keys);
         QCOMPARE(double(engine.value()), value);
+    }
+
+    // Numbers below the smallest normal double, given rather than computed, are 0 as computed
+    // ones are: extended precision holds far smaller ones, which the display could not read back.
+    void belowDoubles_data()
+    {
+        QTest::addColumn<QString>("how"); // "value" setValue, "memory" setMemory and MR, "paste"
+        QTest::addColumn<QString>("number");
+
+        QTest::newRow("start value below extended precision's normal numbers") << "value" << "1e-4940";
+        QTest::newRow("start value below the doubles") << "value" << "1e-400";
+        QTest::newRow("start value, the smallest double") << "value" << "4.9406564584124654e-324";
+        QTest::newRow("negative start value") << "value" << "-1e-4940";
+        QTest::newRow("memory below the doubles") << "memory" << "1e-4940";
+        QTest::newRow("pasted below the doubles") << "paste" << "1e-400";
+    }
+
+    void belowDoubles()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, number);
+
+        CalculatorEngine engine(15, english());
+        const long double tiny = std::strtold(number.toLatin1().constData(), nullptr);
+        QVERIFY(tiny != 0);
+        if (how == QLatin1String("value")) {
+            engine.setValue(tiny);
+        } else if (how == QLatin1String("memory")) {
+            engine.setMemory(tiny);
+            QVERIFY(!engine.hasMemory());
+            type(engine, QStringLiteral("7R"));
+        } else {
+            type(engine, QStringLiteral("7"));
+            QVERIFY(engine.paste(number));
+        }
+        QCOMPARE(engine.displayText(), QStringLiteral("0"));
+        QCOMPARE(double(engine.value()), 0.0);
+        QCOMPARE(type(engine, QStringLiteral("+2=")), 0);
+        QCOMPARE(engine.displayText(), QStringLiteral("2"));
     }
 
     void precision_data()

@@ -10,6 +10,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
+
 class TestConversions : public QObject
 {
     Q_OBJECT
@@ -17,6 +20,8 @@ class TestConversions : public QObject
 private slots:
     void spinFromValue_data();
     void spinFromValue();
+    void spinReadsBack_data();
+    void spinReadsBack();
     void spinToValue_data();
     void spinToValue();
     void spinTyping_data();
@@ -78,6 +83,34 @@ void TestConversions::spinFromValue()
     QFETCH(QString, expected);
     const long double value = std::strtold(valueText.toLatin1().constData(), nullptr);
     QCOMPARE(SpinText::fromValue(value, QLocale(locale)), expected);
+}
+
+void TestConversions::spinReadsBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("valueText"); // parsed as long double in C notation
+    QTest::addColumn<QString>("leading");   // how the text starts
+
+    QTest::newRow("tie") << "en_US" << "8.25" << "8.3";
+    QTest::newRow("huge") << "de_DE" << "1e20" << "100000000000000000000,0";
+    // Rounded to 18 digits the largest long double would end in ...177, past its range.
+    QTest::newRow("largest long double") << "en_US" << "1.18973149535723176502e4932" << "118973149535723176000";
+    QTest::newRow("largest negative long double") << "ar_EG" << "-1.18973149535723176502e4932" << "-118973149535723176000";
+    QTest::newRow("below it") << "en_US" << "1.1897314953572317649e4932" << "118973149535723176000";
+}
+
+void TestConversions::spinReadsBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, valueText);
+    QFETCH(QString, leading);
+    const long double value = std::strtold(valueText.toLatin1().constData(), nullptr);
+    QVERIFY(std::isfinite(value));
+    const QString text = SpinText::fromValue(value, QLocale(locale));
+    QVERIFY2(text.startsWith(leading), qPrintable(text.left(40)));
+    const long double back = SpinText::toValue(text, QLocale(locale));
+    // Half a unit of the one decimal, or of the 18th significant digit for huge values.
+    QVERIFY2(std::fabs(back - value) <= 0.05L + std::fabs(value) * 1e-17L, qPrintable(text.left(40)));
 }
 
 void TestConversions::spinToValue_data()
@@ -447,6 +480,17 @@ void TestConversions::pickerWrite_data()
     QTest::newRow("same fraction other date keeps the value") << day + 0.375 << 5.375 << day + 0.375;
     // 23:00 plus two hours lands on 01:00 of the next day; the picker keeps 01:00 of its own day.
     QTest::newRow("past midnight") << day + 23.0 / 24 << day + 23.0 / 24 + 2.0 / 24 << day + (day + 23.0 / 24 + 2.0 / 24 - (day + 1));
+    // Before day 0 the time counts away from zero: -1.25 is 29 Dec 1899 06:00, -1.5 its noon.
+    QTest::newRow("before day 0") << -1.25 << 0.5 << -1.5;
+    QTest::newRow("before day 0, from noon to 06:00") << -37759.5 << 0.25 << -37759.25;
+    QTest::newRow("within day 0 from below") << -0.5 << 0.25 << 0.25;
+    // The last double before 1 added to the day would round to the next day.
+    const double lastBeforeOne = std::nextafter(1.0, 0.0);
+    QTest::newRow("just before midnight stays on its day") << day << lastBeforeOne << std::nextafter(day + 1, day);
+    QTest::newRow("just before midnight before day 0") << -day << lastBeforeOne << std::nextafter(-day - 1, -day);
+    QTest::newRow("23:59:59.999 before day 0") << -day << 86399999.0 / 86400000.0 << -day - 86399999.0 / 86400000.0;
+    // From 2^53 on the doubles are whole days: no room for a time.
+    QTest::newRow("a day with no room for a time") << 9007199254740992.0 << 0.7 << 9007199254740992.0;
 }
 
 void TestConversions::pickerWrite()
