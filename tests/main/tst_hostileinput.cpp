@@ -7,6 +7,7 @@
 // the income chain), or the error box says why they are not; no other field moves, and the hour
 // counts keep to their times.
 #include "MainWindowDriver.h"
+#include "RangeWarnings.h"
 
 #include "AppError.h"
 #include "EarningsChain.h"
@@ -177,13 +178,8 @@ const QStringList FloatFields{"edTaxRate", "edTaxRateWork"};
 const QStringList Pickers{"tpFrom", "tpTo", "tpOverFrom", "tpOverTo"};
 
 // The warnings of the range rules: a picker's new time may be refused.
-const QStringList RangeWarnings{
-    QStringLiteral("Start time of working hours cannot be the same or above its end time."),
-    QStringLiteral("End time of work hours cannot be the same or below its start time."),
-    QStringLiteral("Start time of overtime cannot be earlier than the end time of work hours."),
-    QStringLiteral("Start time of overtime cannot be the same or above its end time."),
-    QStringLiteral("End time of overtime cannot be the same or below its start time."),
-};
+const QStringList AnyRangeWarning{RangeWarnings::StartWork, RangeWarnings::EndWork, RangeWarnings::OverEarly,
+                                  RangeWarnings::OverStart, RangeWarnings::OverEnd};
 const QStringList EarningsErrors{QStringLiteral("Floating point overflow."),
                                  QStringLiteral("Invalid floating point operation.")};
 
@@ -349,7 +345,7 @@ void TestHostileInput::hostileText()
     for (const ModalDialogWatcher::Seen &seen : watcher.seen) {
         if (seen.title == QLatin1String("Warning")) {
             QVERIFY2(Pickers.contains(field), qPrintable(seen.text));
-            QVERIFY2(RangeWarnings.contains(seen.text), qPrintable(seen.text));
+            QVERIFY2(AnyRangeWarning.contains(seen.text), qPrintable(seen.text));
         } else {
             QCOMPARE(seen.title, ErrorBox::caption());
             QCOMPARE(seen.icon, int(QMessageBox::Critical));
