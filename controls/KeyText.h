@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DecimalParser.h"
+
 #include <QChar>
 #include <QKeyEvent>
 
@@ -17,10 +19,8 @@ inline bool typesText(const QKeyEvent *event)
     const QString text = event->text();
     if (text.isEmpty())
         return false;
-    const char32_t first = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
-        ? QChar::surrogateToUcs4(text[0], text[1])
-        : char32_t(text[0].unicode());
-    return QChar::category(first) != QChar::Other_Control;
+    qsizetype units = 1;
+    return QChar::category(DecimalParser::codePointAt(text, 0, &units)) != QChar::Other_Control;
 }
 
 } // namespace KeyText

@@ -181,11 +181,6 @@ bool acceptsTyped(char32_t typed, int position, const QLocale &locale)
     return QString::fromUcs4(&typed, 1) == locale.decimalPoint();
 }
 
-bool acceptsTyped(QChar typed, int position, const QLocale &locale)
-{
-    return acceptsTyped(char32_t(typed.unicode()), position, locale);
-}
-
 namespace {
 
 // Runs the typing filter over `typed` code point by code point, from `position` of `text`;

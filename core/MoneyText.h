@@ -30,7 +30,6 @@ qint64 parse(const QString &text, const QLocale &locale = QLocale());
 
 // Whether a typed printable character may go in at `position` of a money field.
 bool acceptsTyped(char32_t typed, int position, const QLocale &locale = QLocale());
-bool acceptsTyped(QChar typed, int position, const QLocale &locale = QLocale());
 
 // Whether text typed as one key or committed by an input method may go in at `position` of a
 // money field whose text is `text` once the selection is gone: only when every code point in it

@@ -93,11 +93,6 @@ bool acceptsTyped(char32_t typed, const QString &text, const QLocale &locale)
     return false;
 }
 
-bool acceptsTyped(QChar typed, const QString &text, const QLocale &locale)
-{
-    return acceptsTyped(char32_t(typed.unicode()), text, locale);
-}
-
 std::optional<QString> typedText(const QString &typed, const QString &text, const QLocale &locale)
 {
     // Each code point is judged against the text as the ones before it left it.

@@ -21,11 +21,10 @@ long double toValue(const QString &text, const QLocale &locale = QLocale());
 
 // Whether a typed character may go into a spin edit whose text is currently `text`.
 bool acceptsTyped(char32_t typed, const QString &text, const QLocale &locale = QLocale());
-bool acceptsTyped(QChar typed, const QString &text, const QLocale &locale = QLocale());
 
-// What text typed as one key, or committed by an input method, puts into a spin edit whose
-// text is `text`: the typed text with a point turned into the
-// locale's decimal separator, or nothing when any code point in it would be refused.
+// What text typed as one key, or committed by an input method, puts into a spin edit whose text
+// is `text`: the typed text with a point turned into the locale's decimal separator, or nothing
+// when any code point in it would be refused.
 std::optional<QString> typedText(const QString &typed, const QString &text, const QLocale &locale = QLocale());
 
 } // namespace SpinText

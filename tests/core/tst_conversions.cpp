@@ -186,7 +186,7 @@ void TestConversions::spinTyping()
     QFETCH(QString, text);
     QFETCH(QChar, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(SpinText::acceptsTyped(typed, text, QLocale(locale)), accepted);
+    QCOMPARE(SpinText::acceptsTyped(typed.unicode(), text, QLocale(locale)), accepted);
 }
 
 void TestConversions::floatText_data()
@@ -386,7 +386,7 @@ void TestConversions::moneyTyping()
     QFETCH(QChar, typed);
     QFETCH(int, position);
     QFETCH(bool, accepted);
-    QCOMPARE(MoneyText::acceptsTyped(typed, position, QLocale(locale)), accepted);
+    QCOMPARE(MoneyText::acceptsTyped(typed.unicode(), position, QLocale(locale)), accepted);
 }
 
 void TestConversions::spinTypedText_data()
