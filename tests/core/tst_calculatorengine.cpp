@@ -95,8 +95,12 @@ private slots:
         QTest::newRow("percent subtracted") << "200-10%=" << "180" << 0;
         QTest::newRow("percent as factor") << "200*10%=" << "20" << 0;
         QTest::newRow("percent alone") << "50%" << "0.5" << 0;
+        QTest::newRow("percent of the shown number added") << "200+%=" << "600" << 0;
+        QTest::newRow("percent of the shown number as factor") << "5*%=" << "0.25" << 0;
         QTest::newRow("square root") << "16@" << "4" << 0;
         QTest::newRow("square root as second operand") << "9+16@=" << "13" << 0;
+        QTest::newRow("square root of the shown number as second operand") << "9+@=" << "12" << 0;
+        QTest::newRow("point starts the second operand") << "2+.5=" << "2.5" << 0;
         QTest::newRow("reciprocal") << "4r" << "0.25" << 0;
         QTest::newRow("reciprocal of result") << "2*4=r" << "0.125" << 0;
         QTest::newRow("sign of a result") << "2+3=n" << "-5" << 0;
@@ -104,6 +108,9 @@ private slots:
         QTest::newRow("negative operand") << "5n+3=" << "-2" << 0;
         QTest::newRow("sign twice") << "5nn" << "5" << 0;
         QTest::newRow("zero has no sign") << "n" << "0" << 0;
+        QTest::newRow("typed zero has no sign") << "0n" << "0" << 0;
+        QTest::newRow("typing after a signless zero stays positive") << "0n5" << "5" << 0;
+        QTest::newRow("sign of a result of 1") << "2-1=n" << "-1" << 0;
         QTest::newRow("negative fraction typed") << "0.n5" << "-0.5" << 0;
 
         // Correcting
@@ -116,6 +123,12 @@ private slots:
         QTest::newRow("CE after operator adds 0") << "2+E=" << "2" << 0;
         QTest::newRow("C forgets pending operation") << "2+3C4=" << "4" << 0;
         QTest::newRow("C forgets last operation") << "2+3=C5=" << "5" << 0;
+        QTest::newRow("C after a result shows 0") << "2+3=C" << "0" << 0;
+        QTest::newRow("C while typing shows 0") << "2+3C" << "0" << 0;
+        QTest::newRow("C after a result: the next sum starts from 0") << "2+3=C+1=" << "1" << 0;
+        QTest::newRow("C forgets a pending multiplication") << "2*3C4=" << "4" << 0;
+        QTest::newRow("C forgets a pending subtraction") << "2-3C4=" << "4" << 0;
+        QTest::newRow("C forgets a pending division") << "2/3C4=" << "4" << 0;
 
         // Fifteen significant digits
         QTest::newRow("rounded to 15 digits") << "2/3=" << "0.666666666666667" << 0;
@@ -212,6 +225,12 @@ private slots:
                                         << "9";
         QTest::newRow("German decimal comma") << german() << "" << "12,5" << true << "12,5"
                                               << "*2=" << "25";
+        QTest::newRow("0 replaces a result") << english() << "5+3=" << "0" << true << "0" << "+1="
+                                             << "1";
+        QTest::newRow("exponent form replaces a result") << english() << "5+3=" << "1e20" << true
+                                                         << "1E+20" << "/4=" << "2.5E+19";
+        QTest::newRow("percent beyond the doubles is the error")
+            << english() << "999999999999999+" << "1e300" << true << "1E+300" << "%" << "Error";
 
         // Refused: nothing changes, typing carries on where it was.
         QTest::newRow("letters") << english() << "7" << "abc" << false << "7" << "8" << "78";
