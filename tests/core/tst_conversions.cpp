@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 class TestConversions : public QObject
 {
@@ -74,6 +75,9 @@ void TestConversions::spinFromValue_data()
     QTest::newRow("German separator") << "de_DE" << "8.25" << "8,3";
     QTest::newRow("French separator") << "fr_FR" << "-2.5" << "-2,5";
     QTest::newRow("Japanese") << "ja_JP" << "19.99" << "20.0";
+    QTest::newRow("infinity as the locale writes it") << "en_US" << "inf" << "inf";
+    QTest::newRow("negative infinity as the Arabic locale writes it") << "ar_EG" << "-inf" << "\u061C-inf";
+    QTest::newRow("not a number has no sign") << "en_US" << "-nan" << "nan";
 }
 
 void TestConversions::spinFromValue()
@@ -202,6 +206,12 @@ void TestConversions::floatText_data()
     QTest::newRow("15 significant digits") << "en_US" << 2.0 / 3.0 << "0.666666666666667";
     QTest::newRow("German") << "de_DE" << 17.5 << "17,5";
     QTest::newRow("French") << "fr_FR" << -0.0001 << "-0,0001";
+    QTest::newRow("large in exponent form with E") << "en_US" << 1e20 << "1E+20";
+    QTest::newRow("small in exponent form with E") << "de_DE" << 1.5e-7 << "1,5E-07";
+    QTest::newRow("negative infinity as the Persian locale writes it")
+        << "fa_IR" << -std::numeric_limits<double>::infinity() << "\u200E\u2212inf";
+    QTest::newRow("not a number has no sign")
+        << "en_US" << std::copysign(std::numeric_limits<double>::quiet_NaN(), -1.0) << "nan";
 }
 
 void TestConversions::floatText()
@@ -337,6 +347,10 @@ void TestConversions::moneyParse_data()
     QTest::newRow("blanks") << "en_US" << " 25 " << qint64(250000);
     QTest::newRow("minus") << "en_US" << "-5" << qint64(-50000);
     QTest::newRow("brackets") << "en_US" << "($25.00)" << qint64(-250000);
+    QTest::newRow("brackets round a single digit") << "en_US" << "(5)" << qint64(-50000);
+    QTest::newRow("brackets round cents ending in 5") << "en_US" << "($25.05)" << qint64(-250500);
+    QTest::newRow("fifth decimal tie above 1, odd rounds up") << "en_US" << "1.23455" << qint64(12346);
+    QTest::newRow("fifth decimal tie above 1, even stays") << "en_US" << "1.23465" << qint64(12346);
     QTest::newRow("empty") << "en_US" << "" << qint64(0);
     QTest::newRow("symbol only") << "en_US" << "$" << qint64(0);
     QTest::newRow("letters") << "en_US" << "12abc" << qint64(0);
@@ -344,6 +358,8 @@ void TestConversions::moneyParse_data()
     QTest::newRow("too large") << "en_US" << "1000000000000000" << qint64(0);
     QTest::newRow("largest") << "en_US" << "922337203685477.5807" << std::numeric_limits<qint64>::max();
     QTest::newRow("smallest") << "en_US" << "-922337203685477.5808" << std::numeric_limits<qint64>::min();
+    QTest::newRow("one past the largest") << "en_US" << "922337203685477.5808" << qint64(0);
+    QTest::newRow("one past the smallest") << "en_US" << "-922337203685477.5809" << qint64(0);
     QTest::newRow("de_DE money text") << "de_DE" << QString::fromUtf8("1.234,56\u00A0€") << qint64(12345600);
     QTest::newRow("de_DE symbol any case") << "de_DE" << QString::fromUtf8("-3,5 €") << qint64(-35000);
     QTest::newRow("fr_FR") << "fr_FR" << QString::fromUtf8("(1\u202F234,50\u00A0€)") << qint64(-12345000);
@@ -372,6 +388,7 @@ void TestConversions::moneyTyping_data()
     QTest::newRow("digit") << "en_US" << QChar(u'4') << 3 << true;
     QTest::newRow("minus first") << "en_US" << QChar(u'-') << 0 << true;
     QTest::newRow("minus later") << "en_US" << QChar(u'-') << 2 << false;
+    QTest::newRow("minus after the first character") << "en_US" << QChar(u'-') << 1 << false;
     QTest::newRow("plus") << "en_US" << QChar(u'+') << 1 << true;
     QTest::newRow("point") << "en_US" << QChar(u'.') << 1 << true;
     QTest::newRow("comma in English") << "en_US" << QChar(u',') << 1 << false;
@@ -451,6 +468,8 @@ void TestConversions::moneyTypedText_data()
     QTest::newRow("separator where the selection held one") << "en_US" << "15" << 1 << ".2" << true << ".2";
     QTest::newRow("control characters") << "en_US" << "" << 0 << "4\t\x01\x7f" "5" << false << "45";
     QTest::newRow("letters only") << "en_US" << "7" << 1 << "NaN" << false << "";
+    QTest::newRow("lone surrogate before a digit keeps the digit")
+        << "en_US" << "" << 0 << QString(QChar(0xD83D)) + "8" << false << "8";
 }
 
 void TestConversions::moneyTypedText()
