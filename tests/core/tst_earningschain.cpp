@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 struct Day
@@ -46,6 +49,25 @@ Figures run(EarningsChain &chain, const Day &d)
     return f;
 }
 
+// toCurrency gives `currency`, or when not `valid` the range error.
+void expectCurrency(long double value, qint64 currency, bool valid)
+{
+    if (valid) {
+        try {
+            QCOMPARE(EarningsChain::toCurrency(value), currency);
+        } catch (const AppError &e) {
+            QFAIL(qPrintable(e.message()));
+        }
+    } else {
+        try {
+            EarningsChain::toCurrency(value);
+            QFAIL("no error raised");
+        } catch (const AppError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Invalid floating point operation"));
+        }
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Day)
@@ -59,6 +81,8 @@ private slots:
     void figures();
     void currencyConversion_data();
     void currencyConversion();
+    void currencyRangeEnds_data();
+    void currencyRangeEnds();
     void overflowStoresNothing();
     void clearZeroesEveryValue();
 };
@@ -128,16 +152,29 @@ void TestEarningsChain::currencyConversion()
     QFETCH(double, value);
     QFETCH(qint64, currency);
     QFETCH(bool, valid);
-    if (valid) {
-        QCOMPARE(EarningsChain::toCurrency(value), currency);
-    } else {
-        try {
-            EarningsChain::toCurrency(value);
-            QFAIL("no error raised");
-        } catch (const AppError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Invalid floating point operation"));
-        }
-    }
+    expectCurrency(value, currency, valid);
+}
+
+// The ends of the currency range lie between doubles; the chain's extended precision holds them.
+void TestEarningsChain::currencyRangeEnds_data()
+{
+    QTest::addColumn<QString>("valueText"); // parsed as long double in C notation
+    QTest::addColumn<qint64>("currency");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("largest amount exactly") << "922337203685477.5807" << std::numeric_limits<qint64>::max() << true;
+    QTest::newRow("one past the largest") << "922337203685477.5808" << qint64(0) << false;
+    QTest::newRow("smallest amount exactly") << "-922337203685477.5808" << std::numeric_limits<qint64>::min() << true;
+    QTest::newRow("one past the smallest") << "-922337203685477.5809" << qint64(0) << false;
+}
+
+void TestEarningsChain::currencyRangeEnds()
+{
+    QFETCH(QString, valueText);
+    QFETCH(qint64, currency);
+    QFETCH(bool, valid);
+    const long double value = std::strtold(valueText.toLatin1().constData(), nullptr);
+    expectCurrency(value, currency, valid);
 }
 
 void TestEarningsChain::overflowStoresNothing()

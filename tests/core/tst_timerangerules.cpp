@@ -154,6 +154,8 @@ void TestTimeRangeRules::rules_data()
         {"warn: overtime before end of work", "tpOverFrom := 17:00", "tpOverTo := 19:00"}, dayShown, "2.0");
     row("overtime start past its end", rkOvertime, Focus::Start, {9, 17, 19, 18.5},
         {"warn: overtime start not before end", "tpOverFrom := 17:00", "tpOverTo := 19:00"}, dayShown, "2.0");
+    row("overtime start equal to its end", rkOvertime, Focus::Start, {9, 17, 19, 19},
+        {"warn: overtime start not before end", "tpOverFrom := 17:00", "tpOverTo := 19:00"}, dayShown, "2.0");
     // The re-link to 23:00 puts the end at 01:00 of the same day: the second rule refuses it
     // again, reading the end as the first re-link left it.
     row("overtime start: two warnings in one call", rkOvertime, Focus::Start, {9, 23, 22, 1},
