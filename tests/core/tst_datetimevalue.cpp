@@ -15,6 +15,8 @@ private slots:
     void conversions();
     void dayAndTimeParts_data();
     void dayAndTimeParts();
+    void nearestMillisecond_data();
+    void nearestMillisecond();
     void notANumberHasNoDate();
     void daysPastTheDateRange_data();
     void daysPastTheDateRange();
@@ -69,6 +71,29 @@ void TestDateTimeValue::dayAndTimeParts()
     QCOMPARE(DateTimeValue::dayPart(value), day);
     QCOMPARE(DateTimeValue::timePart(value), time);
     QCOMPARE(DateTimeValue::combine(day, time), value);
+}
+
+void TestDateTimeValue::nearestMillisecond_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QDateTime>("dateTime");
+
+    const double msPerDay = 86400000.0;
+    const QDateTime lastOfDay(QDate(2025, 12, 16), QTime(23, 59, 59, 999));
+    QTest::newRow("a millisecond to midnight") << 46008.0 - 1 / msPerDay << lastOfDay;
+    // Rounded to the millisecond these would be midnight: they stay the last one of their day.
+    QTest::newRow("half a millisecond to midnight") << 46008.0 - 0.5 / msPerDay << lastOfDay;
+    QTest::newRow("a fifth of a millisecond to midnight") << 46008.0 - 0.2 / msPerDay << lastOfDay;
+    QTest::newRow("before the null date, just before midnight")
+        << -1.0 - (1 - 0.2 / msPerDay) << QDateTime(QDate(1899, 12, 29), QTime(23, 59, 59, 999));
+}
+
+void TestDateTimeValue::nearestMillisecond()
+{
+    QFETCH(double, value);
+    QFETCH(QDateTime, dateTime);
+
+    QCOMPARE(DateTimeValue::toDateTime(value), dateTime);
 }
 
 void TestDateTimeValue::notANumberHasNoDate()
