@@ -13,6 +13,8 @@ class TestMonthGrid : public QObject
 private slots:
     void firstCellDate_data();
     void firstCellDate();
+    void lastCellDate_data();
+    void lastCellDate();
     void weekNumber_data();
     void weekNumber();
     void monthsThatFit_data();
@@ -43,6 +45,28 @@ void TestMonthGrid::firstCellDate()
     QFETCH(QDate, expected);
 
     QCOMPARE(MonthGrid::firstCellDate(month, Qt::DayOfWeek(firstDay)), expected);
+}
+
+// Every grid holds six whole weeks: a month that starts a week late and runs to 31 days still
+// ends inside it, and so does a February that fills only four rows.
+void TestMonthGrid::lastCellDate_data()
+{
+    QTest::addColumn<QDate>("month");
+    QTest::addColumn<int>("firstDay");
+    QTest::addColumn<QDate>("expected");
+
+    QTest::newRow("31 days after a whole leading week") << QDate(2025, 12, 1) << int(Qt::Monday) << QDate(2026, 1, 4);
+    QTest::newRow("February in four rows") << QDate(2026, 2, 1) << int(Qt::Sunday) << QDate(2026, 3, 7);
+}
+
+void TestMonthGrid::lastCellDate()
+{
+    QFETCH(QDate, month);
+    QFETCH(int, firstDay);
+    QFETCH(QDate, expected);
+
+    const QDate first = MonthGrid::firstCellDate(month, Qt::DayOfWeek(firstDay));
+    QCOMPARE(first.addDays(MonthGrid::Rows * MonthGrid::Columns - 1), expected);
 }
 
 void TestMonthGrid::weekNumber_data()
