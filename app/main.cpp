@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "ErrorBox.h"
 #include "HourwiseVersion.h"
+#include "NoDisplayGuard.h"
 #include "StartupProbe.h"
 #include "TfrmMain.h"
 
@@ -55,7 +56,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    NoDisplayGuard::watch(argc, argv); // no desktop to open: one line and status 1, not an abort
     QApplication app(argc, argv);
+    NoDisplayGuard::release();
     describeProgram();
     parseCommandLine(app);
     ErrorBox::setCaption(QCoreApplication::translate("main", "Hourwise"));

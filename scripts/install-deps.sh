@@ -6,7 +6,7 @@
 # when everything is already there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "${1:-}" = "test" ]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
 fi
