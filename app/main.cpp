@@ -4,12 +4,14 @@
 #include "ErrorBox.h"
 #include "HourwiseVersion.h"
 #include "NoDisplayGuard.h"
+#include "RegionalFormats.h"
 #include "StartupProbe.h"
 #include "TfrmMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <memory>
@@ -65,6 +67,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(AppIcon::icon());
     // Ties the window to the installed menu entry (its icon and name) on Wayland desktops.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hourwise"));
+    // Money, numbers and times each follow their own regional setting, whatever the language.
+    RegionalFormats::install(FormatLocales::fromEnvironment(QProcessEnvironment::systemEnvironment()));
 
     // The program owns its main window: it is destroyed here, after the event loop, whatever
     // became of the program-wide reference that its close handler cleared.

@@ -5,6 +5,7 @@
 #include "ExitReason.h"
 #include "KeyText.h"
 #include "MoneyText.h"
+#include "RegionalFormats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    RegionalFormats::useMonetary(this);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }

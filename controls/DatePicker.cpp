@@ -3,6 +3,7 @@
 #include "DatePicker.h"
 
 #include "DateTimeValue.h"
+#include "RegionalFormats.h"
 #include "TwoDigitYear.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ QString digitsBefore(const QString &text, int end)
 DatePicker::DatePicker(QWidget *parent)
     : SectionedDateTimeEdit(QMetaType::QDate, parent)
 {
+    RegionalFormats::useTime(this); // its drop-down calendar takes it from the field
     setDisplayFormat(formatFor(locale()));
     setCalendarPopup(true);
     // The null date is the lowest the field holds; it reads "(none)".

@@ -4,6 +4,7 @@
 
 #include "ExitReason.h"
 #include "FloatText.h"
+#include "RegionalFormats.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 FloatEdit::FloatEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    RegionalFormats::useNumeric(this);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(FloatText::fromValue(0.0L, locale()));
 }

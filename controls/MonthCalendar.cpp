@@ -4,6 +4,7 @@
 
 #include "DateTimeValue.h"
 #include "MonthGrid.h"
+#include "RegionalFormats.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@ QFont boldOf(QFont font)
 MonthCalendar::MonthCalendar(QWidget *parent)
     : QFrame(parent)
 {
+    RegionalFormats::useTime(this);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

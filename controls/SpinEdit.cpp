@@ -4,6 +4,7 @@
 
 #include "ExitReason.h"
 #include "KeyText.h"
+#include "RegionalFormats.h"
 #include "SpinText.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 SpinEdit::SpinEdit(QWidget *parent)
     : QAbstractSpinBox(parent)
 {
+    RegionalFormats::useNumeric(this);
     setFocusPolicy(Qt::StrongFocus);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);

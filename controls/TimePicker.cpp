@@ -4,12 +4,14 @@
 
 #include "ExitReason.h"
 #include "PickerValue.h"
+#include "RegionalFormats.h"
 
 #include <QFocusEvent>
 
 TimePicker::TimePicker(QWidget *parent)
     : SectionedDateTimeEdit(QMetaType::QTime, parent)
 {
+    RegionalFormats::useTime(this);
     setDisplayFormat(formatFor(locale()));
     setWrapping(true);
     setCurrentSection(QDateTimeEdit::HourSection);

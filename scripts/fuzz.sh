@@ -17,7 +17,7 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
     seconds=$1
     shift
 fi
-all=(fuzz_calculator fuzz_floattext fuzz_moneytext fuzz_pickerwrite fuzz_spintext fuzz_timerangerules)
+all=(fuzz_calculator fuzz_floattext fuzz_formatlocales fuzz_moneytext fuzz_pickerwrite fuzz_spintext fuzz_timerangerules)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RegionalFormats.h"
+
+#include <QWidget>
+
+namespace RegionalFormats {
+
+namespace {
+
+FormatLocales &current()
+{
+    static FormatLocales locales;
+    return locales;
+}
+
+void use(QWidget *control, const std::optional<QLocale> &locale)
+{
+    // Only a category with a locale of its own is set: setting the default would pin the control
+    // to it and stop it following the application's locale like any other widget.
+    if (locale)
+        control->setLocale(*locale);
+}
+
+} // namespace
+
+void install(const FormatLocales &locales)
+{
+    current() = locales;
+}
+
+const FormatLocales &installed()
+{
+    return current();
+}
+
+void useMonetary(QWidget *control)
+{
+    use(control, current().monetary);
+}
+
+void useNumeric(QWidget *control)
+{
+    use(control, current().numeric);
+}
+
+void useTime(QWidget *control)
+{
+    use(control, current().time);
+}
+
+} // namespace RegionalFormats

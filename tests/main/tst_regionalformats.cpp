@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Money, numbers and times each in the locale of their own regional setting, as desktops set
+// them apart from the language: read through the real window and the Calendar window it opens.
+// With one locale for everything the window shows just what that locale alone shows.
+#include "DatePicker.h"
+#include "MainWindowDriver.h"
+#include "MonthCalendar.h"
+#include "RegionalFormats.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QProcessEnvironment environment(const QStringList &settings)
+{
+    QProcessEnvironment env;
+    for (const QString &setting : settings) {
+        const qsizetype at = setting.indexOf(u'=');
+        env.insert(setting.left(at), setting.mid(at + 1));
+    }
+    return env;
+}
+
+// Replaces the field's text by typing, with the keys' own characters (separators of any script).
+void typeInto(MainWindowDriver &d, QWidget *field, const QString &text)
+{
+    d.focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    TestInput::typeText(field, text);
+}
+
+// One hour at 1235.50 taxed at 200 %, so the net is -1235.50; 1235.5 working days untaxed.
+void enterADay(MainWindowDriver &d, const QString &moneySeparator)
+{
+    typeInto(d, d.spMain, QStringLiteral("1"));
+    typeInto(d, d.edSalRate, QStringLiteral("1235") + moneySeparator + QStringLiteral("5"));
+    typeInto(d, d.edTaxRate, QStringLiteral("200"));
+    typeInto(d, d.spWork, QStringLiteral("1235.5")); // the point becomes the field's own separator
+    typeInto(d, d.edTaxRateWork, QStringLiteral("0"));
+    d.tab();
+}
+
+struct CalendarSeen
+{
+    Qt::DayOfWeek firstDay = Qt::Monday;
+    QString dateFormat; // of the date field
+    QString today;      // the calendar's today line
+};
+
+// Opens the Calendar from its button, reads it and closes it.
+CalendarSeen openCalendar(MainWindowDriver &d)
+{
+    CalendarSeen seen;
+    ModalDialogWatcher watcher;
+    watcher.setAction([&seen](QWidget *window) {
+        const auto *calendar = TestInput::child<MonthCalendar>(window, QStringLiteral("mcCal"));
+        seen.firstDay = calendar->firstDayOfWeek();
+        seen.today = calendar->todayText();
+        seen.dateFormat = TestInput::child<DatePicker>(window, QStringLiteral("tpCal"))->displayFormat();
+        window->close();
+    });
+    QTest::mouseClick(d.Button4, Qt::LeftButton);
+    if (watcher.seen.size() != 1)
+        qFatal("the Calendar window did not open once");
+    return seen;
+}
+
+// Every text of the window's fields, and what the Calendar shows.
+QStringList everythingShown(MainWindowDriver &d)
+{
+    QStringList out;
+    for (const QLineEdit *edit : d.window->findChildren<QLineEdit *>()) {
+        const QWidget *field = edit->objectName().startsWith(QLatin1String("qt_")) ? edit->parentWidget() : edit;
+        out << field->objectName() + QLatin1Char('=') + edit->text();
+    }
+    const CalendarSeen calendar = openCalendar(d);
+    out << QStringLiteral("first day=%1").arg(int(calendar.firstDay)) << calendar.dateFormat << calendar.today;
+    return out;
+}
+
+} // namespace
+
+class TestRegionalFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void categoriesThroughTheWindow_data();
+    void categoriesThroughTheWindow();
+    void oneLocaleShowsWhatItShowedBefore_data();
+    void oneLocaleShowsWhatItShowedBefore();
+};
+
+void TestRegionalFormats::init()
+{
+    // The test runs with LANG=en_US.UTF-8: that is the system locale for a category left to it.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestRegionalFormats::cleanup()
+{
+    RegionalFormats::install({});
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestRegionalFormats::categoriesThroughTheWindow_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("moneySeparator"); // the decimal separator a money field takes
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("grossForDays");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("endOfWork");
+    QTest::addColumn<Qt::DayOfWeek>("firstDay");
+    QTest::addColumn<QString>("dateFormat");
+
+    const QStringList german{QStringLiteral("1.235,50\u00a0€"), QStringLiteral("-1.235,50\u00a0€"),
+                             QStringLiteral("1.526.460,25\u00a0€")};
+    const QStringList british{QStringLiteral("£1,235.50"), QStringLiteral("(£1,235.50)"),
+                              QStringLiteral("£1,526,460.25")};
+
+    QTest::newRow("English texts, German formats")
+        << QStringList{"LANG=en_US.UTF-8", "LC_MONETARY=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8", "LC_TIME=de_DE.UTF-8"}
+        << "," << german[0] << german[1] << german[2] << "1235,5" << "10:00:00" << Qt::Monday << "dd.MM.yy";
+    QTest::newRow("German LC_ALL, English LANGUAGE")
+        << QStringList{"LC_ALL=de_DE.UTF-8", "LANGUAGE=en"}
+        << "," << german[0] << german[1] << german[2] << "1235,5" << "10:00:00" << Qt::Monday << "dd.MM.yy";
+    QTest::newRow("British formats, German LC_MESSAGES")
+        << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=de_DE.UTF-8"}
+        << "." << british[0] << british[1] << british[2] << "1235.5" << "10:00:00" << Qt::Monday << "dd/MM/yyyy";
+    QTest::newRow("German formats, French LANGUAGE")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=fr"}
+        << "," << german[0] << german[1] << german[2] << "1235,5" << "10:00:00" << Qt::Monday << "dd.MM.yy";
+    // British money keeps its own separators beside German numbers; American times and weeks.
+    QTest::newRow("each category its own locale")
+        << QStringList{"LANG=fr_FR.UTF-8", "LC_MONETARY=en_GB.UTF-8", "LC_NUMERIC=de_DE.UTF-8", "LC_TIME=en_US.UTF-8"}
+        << "." << british[0] << british[1] << british[2] << "1235,5" << "10:00:00 AM" << Qt::Sunday << "M/d/yy";
+    QTest::newRow("C and malformed settings are left to the system")
+        << QStringList{"LANG=C.UTF-8", "LC_MONETARY=de_DE@euro", "LC_NUMERIC=.UTF-8", "LC_TIME=" + QString(10000, u'x')}
+        << "," << german[0] << german[1] << german[2] << "1235.5" << "10:00:00 AM" << Qt::Sunday << "M/d/yy";
+}
+
+void TestRegionalFormats::categoriesThroughTheWindow()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, moneySeparator);
+    QFETCH(QString, rate);
+    QFETCH(QString, net);
+    QFETCH(QString, grossForDays);
+    QFETCH(QString, days);
+    QFETCH(QString, endOfWork);
+    QFETCH(Qt::DayOfWeek, firstDay);
+    QFETCH(QString, dateFormat);
+    // Malformed settings are passed over in silence.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+
+    RegionalFormats::install(FormatLocales::fromEnvironment(environment(settings)));
+    MainWindowDriver d;
+    enterADay(d, moneySeparator);
+
+    QCOMPARE(d.edSalRate->value(), qint64(12355000));
+    QCOMPARE(d.edSalRate->text(), rate);
+    QCOMPARE(d.edGross->text(), rate);
+    QCOMPARE(d.edNet->text(), net);
+    QCOMPARE(d.edGrossWork->text(), grossForDays);
+    QCOMPARE(d.spWork->text(), days);
+    QCOMPARE(d.tpTo->text(), endOfWork);
+
+    const CalendarSeen calendar = openCalendar(d);
+    QCOMPARE(calendar.firstDay, firstDay);
+    QCOMPARE(calendar.dateFormat, dateFormat);
+}
+
+void TestRegionalFormats::oneLocaleShowsWhatItShowedBefore_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "en_GB", "de_DE", "de_CH", "fr_FR", "ja_JP", "ar_EG", "hi_IN"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestRegionalFormats::oneLocaleShowsWhatItShowedBefore()
+{
+    QFETCH(QString, locale);
+    const QString separator = QLocale(locale).decimalPoint();
+
+    // Before: every control in the default locale, which Qt's system locale was.
+    QLocale::setDefault(QLocale(locale));
+    QStringList before;
+    {
+        MainWindowDriver d;
+        enterADay(d, separator);
+        before = everythingShown(d);
+    }
+
+    // Now: the locale comes from the environment, category by category, whatever the default.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    RegionalFormats::install(FormatLocales::fromEnvironment(environment({"LANG=" + locale + ".UTF-8"})));
+    MainWindowDriver d;
+    enterADay(d, separator);
+    QCOMPARE(everythingShown(d), before);
+}
+
+QTEST_MAIN(TestRegionalFormats)
+#include "tst_regionalformats.moc"
