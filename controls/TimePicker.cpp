@@ -4,6 +4,7 @@
 
 #include "ExitReason.h"
 #include "PickerValue.h"
+#include "TimeFormat.h"
 
 #include <QFocusEvent>
 
@@ -19,7 +20,7 @@ TimePicker::TimePicker(QWidget *parent)
 
 QString TimePicker::formatFor(const QLocale &locale) const
 {
-    return PickerValue::timeFormatWithSeconds(locale);
+    return TimeFormat::forPicker(locale);
 }
 
 void TimePicker::setTimeValue(double value)
