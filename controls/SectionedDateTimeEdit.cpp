@@ -160,10 +160,17 @@ void SectionedDateTimeEdit::typeDayHalf(const QString &text)
         }
     }
     // The AM/PM stays selected for the next letter, whatever the rules put on show.
+    moveToSection(amPmSectionIndex());
+}
+
+int SectionedDateTimeEdit::amPmSectionIndex() const
+{
+    // Found among the sections, not in the format: quoted text may hold an "a" too.
     for (int i = 0; i < sectionCount(); ++i) {
         if (sectionAt(i) == QDateTimeEdit::AmPmSection)
-            moveToSection(i);
+            return i;
     }
+    return -1;
 }
 
 void SectionedDateTimeEdit::refuseKey()
@@ -185,7 +192,7 @@ bool SectionedDateTimeEdit::sectionIsComplete(QDateTimeEdit::Section section) co
     int largest = 99;
     switch (section) {
     case QDateTimeEdit::HourSection:
-        largest = displayFormat().contains(QLatin1Char('a'), Qt::CaseInsensitive) ? 12 : 23;
+        largest = amPmSectionIndex() >= 0 ? 12 : 23;
         break;
     case QDateTimeEdit::MinuteSection:
     case QDateTimeEdit::SecondSection:

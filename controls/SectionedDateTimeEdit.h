@@ -60,6 +60,7 @@ private:
     void refuseKey();
     // Text typed into the AM/PM section: the half of the day it picks, or a beep.
     void typeDayHalf(const QString &text);
+    int amPmSectionIndex() const; // -1 on a 24-hour clock
     bool sectionIsComplete(QDateTimeEdit::Section section) const;
 
     bool m_typing = false;
