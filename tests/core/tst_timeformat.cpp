@@ -100,7 +100,8 @@ void TestTimeFormat::forPicker()
 void TestTimeFormat::everyLocaleShowsAPlainTime_data()
 {
     QTest::addColumn<QLocale>("locale");
-    const QList<QLocale> all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    const QList<QLocale> all
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     QVERIFY(all.size() > 300);
     for (const QLocale &locale : all)
         QTest::newRow(qPrintable(locale.bcp47Name() + QLatin1Char(' ') + locale.name())) << locale;

@@ -91,21 +91,21 @@ void TestLocalTimes::typedEndOfWork_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QStringList>("times"); // start and end of work afterwards
-    QTest::addColumn<QString>("hours");
+    QTest::addColumn<double>("hours"); // the work hours the pickers leave
 
     // The default day, 09:00 to 17:00; the picker entered as Tab enters it, on its first section.
     for (const Clock &c : Clocks) {
         const QString locale = QString::fromLatin1(c.locale);
         const auto row = [&](const char *name, const char *picker, const QStringList &keys,
-                             const QStringList &warnings, const QStringList &times, const char *hours) {
+                             const QStringList &warnings, const QStringList &times, double hours) {
             QTest::newRow(qPrintable(locale + QStringLiteral(": ") + QLatin1String(name)))
                 << locale << QString::fromUtf8(c.format) << QString::fromLatin1(picker) << keys << warnings << times
-                << QString::fromLatin1(hours);
+                << hours;
         };
         if (!c.am) {
-            row("hour refused", "tpTo", {"08"}, {EndWork}, {"09:00", "17:00"}, "8.0");
-            row("hour taken", "tpTo", {"20"}, {}, {"09:00", "20:00"}, "11.0");
-            row("a letter is no hour", "tpTo", {"a", "p", "Tab"}, {}, {"09:00", "17:00"}, "8.0");
+            row("hour refused", "tpTo", {"08"}, {EndWork}, {"09:00", "17:00"}, 8.0);
+            row("hour taken", "tpTo", {"20"}, {}, {"09:00", "20:00"}, 11.0);
+            row("a letter is no hour", "tpTo", {"a", "p", "Tab"}, {}, {"09:00", "17:00"}, 8.0);
             continue;
         }
         const QString am = QString::fromUtf8(c.am);
@@ -117,45 +117,44 @@ void TestLocalTimes::typedEndOfWork_data()
         const QStringList firstToAmPm = c.amPmFirst ? QStringList{} : repeat("Right", 3);
 
         // The hour keeps the PM of 17:00; a first digit of 2 to 9 completes it.
-        row("hour taken, PM kept", "tpTo", toHour + QStringList{"8", "Tab"}, {}, {"09:00", "20:00"}, "11.0");
-        row("12 with PM is noon", "tpTo", toHour + QStringList{"12"}, {}, {"09:00", "12:00"}, "3.0");
-        row("01 is 1", "tpTo", toHour + QStringList{"01"}, {}, {"09:00", "13:00"}, "4.0");
-        row("1 left by Enter", "tpTo", toHour + QStringList{"1", "Enter"}, {}, {"09:00", "13:00"}, "4.0");
+        row("hour taken, PM kept", "tpTo", toHour + QStringList{"8", "Tab"}, {}, {"09:00", "20:00"}, 11.0);
+        row("12 with PM is noon", "tpTo", toHour + QStringList{"12"}, {}, {"09:00", "12:00"}, 3.0);
+        row("01 is 1", "tpTo", toHour + QStringList{"01"}, {}, {"09:00", "13:00"}, 4.0);
+        row("1 left by Enter", "tpTo", toHour + QStringList{"1", "Enter"}, {}, {"09:00", "13:00"}, 4.0);
         // The start keeps its AM: 12 is midnight.
-        row("12 with AM is midnight", "tpFrom", toHour + QStringList{"12"}, {}, {"00:00", "17:00"}, "17.0");
+        row("12 with AM is midnight", "tpFrom", toHour + QStringList{"12"}, {}, {"00:00", "17:00"}, 17.0);
         // AM by its letter: 8 PM becomes 8 AM, before the start: the warning, and 17:00 back.
         row("AM refused", "tpTo", toHour + QStringList{"8"} + toAmPm + QStringList{am}, {EndWork}, {"09:00", "17:00"},
-            "8.0");
+            8.0);
         row("AM taken", "tpTo", toHour + QStringList{"11"} + toAmPm + QStringList{am, "Tab"}, {}, {"09:00", "11:00"},
-            "2.0");
+            2.0);
         // With AM on show, a typed hour before the start is refused.
         row("hour refused with AM kept", "tpTo",
             toHour + QStringList{"11"} + toAmPm + QStringList{am} + fromAmPmToHour + QStringList{"8"}, {EndWork},
-            {"09:00", "17:00"}, "8.0");
+            {"09:00", "17:00"}, 8.0);
         // PM by its letter, typed into the start: 9 PM is after the end of work.
-        row("PM refused", "tpFrom", firstToAmPm + QStringList{pm}, {StartWork},
-            {"09:00", "17:00"}, "8.0");
+        row("PM refused", "tpFrom", firstToAmPm + QStringList{pm}, {StartWork}, {"09:00", "17:00"}, 8.0);
         row("PM taken", "tpFrom", toHour + QStringList{"1"} + toAmPm + QStringList{pm, "Tab"}, {}, {"13:00", "17:00"},
-            "4.0");
-        // The letter that is on show already changes nothing; Down still steps to AM.
-        row("PM again", "tpTo", firstToAmPm + QStringList{pm, "Tab"}, {}, {"09:00", "17:00"},
-            "8.0");
+            4.0);
+        // The letter of the half on show changes nothing.
+        row("PM again", "tpTo", firstToAmPm + QStringList{pm, "Tab"}, {}, {"09:00", "17:00"}, 8.0);
         // As an input method commits it: the letter, or the whole text.
-        row("AM committed", "tpTo", firstToAmPm + QStringList{"commit:" + am}, {EndWork}, {"09:00", "17:00"}, "8.0");
+        row("AM committed", "tpTo", firstToAmPm + QStringList{"commit:" + am}, {EndWork}, {"09:00", "17:00"}, 8.0);
         row("PM committed whole", "tpFrom", firstToAmPm + QStringList{"commit:" + QLocale(locale).pmText()},
-            {StartWork}, {"09:00", "17:00"}, "8.0");
-        row("Down on AM/PM", "tpTo", firstToAmPm + QStringList{"Down"}, {EndWork},
-            {"09:00", "17:00"}, "8.0");
+            {StartWork}, {"09:00", "17:00"}, 8.0);
+        // Down still steps PM to AM.
+        row("Down on AM/PM", "tpTo", firstToAmPm + QStringList{"Down"}, {EndWork}, {"09:00", "17:00"}, 8.0);
     }
     // The AM/PM letters of Arabic with the digits of Arabic keyboards.
     QTest::newRow("ar_EG: Arabic-Indic 8, then AM refused")
         << "ar_EG" << "h:mm:ss AP" << "tpTo"
         << QStringList{QString::fromUtf8("\u0668"), "Right", "Right", "Right", QString::fromUtf8("\u0635")}
-        << QStringList{EndWork} << QStringList{"09:00", "17:00"} << "8.0";
+        << QStringList{EndWork} << QStringList{"09:00", "17:00"} << 8.0;
     QTest::newRow("ar_EG: Arabic-Indic 11, then AM taken")
         << "ar_EG" << "h:mm:ss AP" << "tpTo"
-        << QStringList{QString::fromUtf8("\u0661\u0661"), "Right", "Right", "Right", QString::fromUtf8("\u0635"), "Tab"}
-        << QStringList{} << QStringList{"09:00", "11:00"} << "2.0";
+        << QStringList{QString::fromUtf8("\u0661\u0661"), "Right", "Right", "Right", QString::fromUtf8("\u0635"),
+                       "Tab"}
+        << QStringList{} << QStringList{"09:00", "11:00"} << 2.0;
 }
 
 void TestLocalTimes::typedEndOfWork()
@@ -166,7 +165,7 @@ void TestLocalTimes::typedEndOfWork()
     QFETCH(QStringList, keys);
     QFETCH(QStringList, warnings);
     QFETCH(QStringList, times);
-    QFETCH(QString, hours);
+    QFETCH(double, hours);
 
     QLocale::setDefault(QLocale(locale));
     MainWindowDriver d;
@@ -179,7 +178,7 @@ void TestLocalTimes::typedEndOfWork()
     QCOMPARE(texts(watcher), warnings);
     QCOMPARE(QStringList({MainWindowDriver::shown(d.tpFrom), MainWindowDriver::shown(d.tpTo)}), times);
     QCOMPARE(target->text(), QLocale().toString(target->time(), format));
-    QCOMPARE(double(d.spMain->value()), hours.toDouble());
+    QCOMPARE(double(d.spMain->value()), hours);
     // The overtime follows every end of work the picker takes.
     QCOMPARE(MainWindowDriver::shown(d.tpOverFrom), times.at(1));
 }
