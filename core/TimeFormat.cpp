@@ -216,15 +216,26 @@ QString joined(const QList<Item> &items)
     return out.trimmed();
 }
 
-// Whether the times the format shows read back as the same times: around midnight and noon, and
-// an hour that only AM/PM tells from another.
-bool readsBack(const QLocale &locale, const QString &format)
+// Puts the AM/PM field `token` after the time, a space apart.
+void appendAmPm(QList<Item> &items, const QString &token)
 {
-    for (const QTime time : {QTime(0, 0), QTime(1, 2, 3), QTime(12, 0), QTime(13, 2, 3), QTime(23, 59, 59)}) {
-        if (locale.toTime(locale.toString(time, format), format) != time)
-            return false;
+    if (!items.isEmpty() && items.last().kind == Kind::Literal) {
+        items.last().text = items.last().text.trimmed();
+        if (items.last().text.isEmpty())
+            items.removeLast();
     }
-    return true;
+    items.append({Kind::Literal, QStringLiteral(" ")});
+    items.append({Kind::Field, token});
+}
+
+// Marks the AM/PM field dropped and takes the separators that only stood beside it.
+QList<Item> withoutAmPm(QList<Item> items)
+{
+    for (Item &item : items) {
+        if (item.kind == Kind::Field && isAmPm(item.text))
+            item.kind = Kind::Dropped;
+    }
+    return dropUnknown(items);
 }
 
 } // namespace
@@ -246,32 +257,37 @@ QString forPicker(const QLocale &locale)
         }
     }
     items = dropUnknown(items);
-    const QString amPmAfter = QStringLiteral(" AP");
-    const bool amPmLast = needsAmPm && !amPmPlaced;
-    const QString format = joined(items) + (amPmLast ? amPmAfter : QString());
-    if (!(amPmLast || hasField(items, isAmPm)) || readsBack(locale, format))
-        return format;
+    if (needsAmPm && !amPmPlaced)
+        appendAmPm(items, QStringLiteral("AP"));
 
-    // Qt cannot read every locale's AM/PM back where it stands before the hour (when the two
-    // texts differ in length); after the time it can. Where even that fails, the 24-hour clock
-    // says the time without it.
-    QList<Item> withoutAmPm = items;
-    for (Item &item : withoutAmPm) {
-        if (item.kind == Kind::Field && isAmPm(item.text))
-            item.kind = Kind::Dropped;
+    qsizetype amPm = -1;
+    qsizetype lastField = -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).kind != Kind::Field)
+            continue;
+        lastField = i;
+        if (isAmPm(items.at(i).text))
+            amPm = i;
     }
-    withoutAmPm = dropUnknown(withoutAmPm);
-    const QString moved = joined(withoutAmPm) + amPmAfter;
-    if (readsBack(locale, moved))
-        return moved;
-    for (Item &item : withoutAmPm) {
-        if (item.kind == Kind::Field && isTwelveHour(item.text))
-            item.text.fill(u'H');
+    if (amPm < 0)
+        return joined(items);
+    const QString token = items.at(amPm).text;
+    const QString amShown = locale.toString(QTime(1, 0), token);
+    const QString pmShown = locale.toString(QTime(13, 0), token);
+    if (amShown == pmShown) {
+        // AM/PM that cannot tell the halves apart: the 24-hour clock says the time without it.
+        items = withoutAmPm(items);
+        for (Item &item : items) {
+            if (item.kind == Kind::Field && isTwelveHour(item.text))
+                item.text.fill(u'H');
+        }
+    } else if (amPm != lastField && amShown.size() != pmShown.size()) {
+        // Qt reads an AM/PM that stands before other fields only where both texts are equally
+        // long; it reads past the shorter one. After the time it reads either.
+        items = withoutAmPm(items);
+        appendAmPm(items, token);
     }
-    const QString twentyFourHour = joined(withoutAmPm);
-    if (readsBack(locale, twentyFourHour))
-        return twentyFourHour;
-    return format; // the digits themselves do not read back: no format helps
+    return joined(items);
 }
 
 DayHalf dayHalfForTyped(const QLocale &locale, const QString &typed)

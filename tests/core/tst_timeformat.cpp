@@ -87,6 +87,9 @@ void TestTimeFormat::forPicker_data()
     QTest::newRow("nds_DE: quoted text before the time") << "nds_DE" << "'Klock' H.mm:ss";
     QTest::newRow("th_TH: words between the fields")
         << "th_TH" << QString::fromUtf8("H นาฬิกา mm นาที ss วินาที");
+    // Qt reads an AM/PM before the time only when its two texts are equally long.
+    QTest::newRow("as_IN: AM/PM moves after the time") << "as_IN" << "h.mm.ss AP";
+    QTest::newRow("ee_GH: quoted text stays before") << "ee_GH" << "'ga' h:mm:ss AP";
     QTest::newRow("C") << "C" << "HH:mm:ss";
 }
 
