@@ -176,6 +176,11 @@ void TestLocalTimes::typedEndOfWork()
     press(target, keys);
 
     QCOMPARE(texts(watcher), warnings);
+    // A typed time is taken while the picker has the focus, and keeps it after a warning. (Tab
+    // leaves; after a step by Down the offscreen platform leaves the window inactive, where a
+    // window manager gives the activation back.)
+    if (keys.last() != QLatin1String("Tab") && keys.last() != QLatin1String("Down"))
+        QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(QStringList({MainWindowDriver::shown(d.tpFrom), MainWindowDriver::shown(d.tpTo)}), times);
     QCOMPARE(target->text(), QLocale().toString(target->time(), format));
     QCOMPARE(double(d.spMain->value()), hours);
@@ -225,9 +230,12 @@ void TestLocalTimes::letterThatPicksNeitherHalf()
     QCOMPARE(d.tpTo->findChild<QLineEdit *>()->selectedText(), amPm);
     QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("17:00"));
 
-    // The section is still the one that takes a letter.
+    // The section is still the one that takes a letter; after the refused AM and its fallback
+    // it is selected again for the next one.
     press(d.tpTo, {amKey});
     QCOMPARE(texts(watcher), QStringList{EndWork});
+    QCOMPARE(d.tpTo->currentSection(), QDateTimeEdit::AmPmSection);
+    QCOMPARE(d.tpTo->findChild<QLineEdit *>()->selectedText(), amPm);
 }
 
 QTEST_MAIN(TestLocalTimes)
