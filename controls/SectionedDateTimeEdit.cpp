@@ -4,10 +4,13 @@
 #include "SectionedDateTimeEdit.h"
 
 #include "ExitReason.h"
+#include "KeyText.h"
 #include "TabKey.h"
+#include "TimeFormat.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -106,6 +109,9 @@ void SectionedDateTimeEdit::keyPressEvent(QKeyEvent *event)
         if (!filledBefore)
             moveToSection(currentSectionIndex() + 1);
         event->accept();
+    } else if (!isReadOnly() && currentSection() == QDateTimeEdit::AmPmSection && KeyText::typesText(event)) {
+        typeDayHalf(event->text());
+        event->accept();
     } else if (typesIntoSection(event)) {
         typeIntoSection(event);
     } else {
@@ -125,6 +131,7 @@ void SectionedDateTimeEdit::typeIntoSection(QKeyEvent *event)
     QDateTimeEdit::keyPressEvent(event);
     if (lineEdit()->text() == textBefore && currentSectionIndex() == indexBefore) {
         m_typing = wasTyping; // the key was refused
+        refuseKey();
         return;
     }
     m_typedSection = section;
@@ -133,6 +140,43 @@ void SectionedDateTimeEdit::typeIntoSection(QKeyEvent *event)
         m_sectionFilled = movedOn;
         takeTypedSection();
     }
+}
+
+void SectionedDateTimeEdit::typeDayHalf(const QString &text)
+{
+    const TimeFormat::DayHalf half = TimeFormat::dayHalfForTyped(locale(), text);
+    if (half == TimeFormat::DayHalf::None) {
+        refuseKey();
+    } else {
+        const QTime shown = time();
+        const bool pm = shown.hour() >= 12;
+        if (pm != (half == TimeFormat::DayHalf::Pm)) {
+            // One typed change, taken at once as a complete section is: the rules see it while
+            // the field has the focus.
+            m_typing = true;
+            m_typedSection = QDateTimeEdit::AmPmSection;
+            setTime(shown.addSecs(pm ? -12 * 3600 : 12 * 3600));
+            takeTypedSection();
+        }
+    }
+    // The AM/PM stays selected for the next letter, whatever the rules put on show.
+    moveToSection(amPmSectionIndex());
+}
+
+int SectionedDateTimeEdit::amPmSectionIndex() const
+{
+    // Found among the sections, not in the format: quoted text may hold an "a" too.
+    for (int i = 0; i < sectionCount(); ++i) {
+        if (sectionAt(i) == QDateTimeEdit::AmPmSection)
+            return i;
+    }
+    return -1;
+}
+
+void SectionedDateTimeEdit::refuseKey()
+{
+    QApplication::beep();
+    emit beeped();
 }
 
 bool SectionedDateTimeEdit::sectionIsComplete(QDateTimeEdit::Section section) const
@@ -148,7 +192,7 @@ bool SectionedDateTimeEdit::sectionIsComplete(QDateTimeEdit::Section section) co
     int largest = 99;
     switch (section) {
     case QDateTimeEdit::HourSection:
-        largest = displayFormat().contains(QLatin1Char('a'), Qt::CaseInsensitive) ? 12 : 23;
+        largest = amPmSectionIndex() >= 0 ? 12 : 23;
         break;
     case QDateTimeEdit::MinuteSection:
     case QDateTimeEdit::SecondSection:
@@ -211,6 +255,17 @@ bool SectionedDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 bool SectionedDateTimeEdit::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::InputMethod: {
+        // Text an input method commits into AM/PM picks the half of the day as a typed key does.
+        auto *input = static_cast<QInputMethodEvent *>(event);
+        if (currentSection() == QDateTimeEdit::AmPmSection && !input->commitString().isEmpty()
+            && !isReadOnly()) {
+            typeDayHalf(input->commitString());
+            event->accept();
+            return true;
+        }
+        break;
+    }
     case QEvent::FocusAboutToChange:
         // Sent while the field still has the focus: the typed section is taken as a change of
         // the focused field, before the focus moves on.

@@ -28,6 +28,8 @@ signals:
     // Every key pressed in the field, Enter included, after a section it completes or ends has
     // been taken. Tab and Shift+Tab leave the field instead.
     void keyPressed(int key);
+    // A typed key was refused, with a beep.
+    void beeped();
 
 protected:
     explicit SectionedDateTimeEdit(QMetaType::Type type, QWidget *parent = nullptr);
@@ -55,6 +57,10 @@ protected:
 private:
     void typeIntoSection(QKeyEvent *event);
     void moveToSection(int index);
+    void refuseKey();
+    // Text typed into the AM/PM section: the half of the day it picks, or a beep.
+    void typeDayHalf(const QString &text);
+    int amPmSectionIndex() const; // -1 on a 24-hour clock
     bool sectionIsComplete(QDateTimeEdit::Section section) const;
 
     bool m_typing = false;

@@ -5,6 +5,7 @@
 #include "ExitReason.h"
 #include "PickerValue.h"
 #include "RegionalFormats.h"
+#include "TimeFormat.h"
 
 #include <QFocusEvent>
 
@@ -21,7 +22,7 @@ TimePicker::TimePicker(QWidget *parent)
 
 QString TimePicker::formatFor(const QLocale &locale) const
 {
-    return PickerValue::timeFormatWithSeconds(locale);
+    return TimeFormat::forPicker(locale);
 }
 
 void TimePicker::setTimeValue(double value)

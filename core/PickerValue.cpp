@@ -34,20 +34,4 @@ int shownMilliseconds(double stored)
     return int(ms % 86400000LL);
 }
 
-QString timeFormatWithSeconds(const QLocale &locale)
-{
-    // The long format carries seconds but also a time zone ("t"), which a time of day has not.
-    const QString longFormat = locale.timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (QChar c : longFormat) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        out += c;
-    }
-    return out.simplified();
-}
-
 } // namespace PickerValue

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLocale>
-#include <QString>
-
 // A time picker stores a date-time double: days since 30 Dec 1899, time of day as the fraction.
 namespace PickerValue {
 
@@ -16,8 +13,5 @@ double write(double stored, double written);
 
 // Milliseconds since midnight that the picker shows for a stored value (nearest millisecond).
 int shownMilliseconds(double stored);
-
-// The locale's time format with seconds and without a time zone.
-QString timeFormatWithSeconds(const QLocale &locale = QLocale());
 
 } // namespace PickerValue

@@ -49,8 +49,6 @@ private slots:
     void pickerWrite();
     void pickerShown_data();
     void pickerShown();
-    void timeFormat_data();
-    void timeFormat();
 };
 
 void TestConversions::spinFromValue_data()
@@ -536,23 +534,6 @@ void TestConversions::pickerShown()
     QFETCH(double, stored);
     QFETCH(int, msecs);
     QCOMPARE(PickerValue::shownMilliseconds(stored), msecs);
-}
-
-void TestConversions::timeFormat_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("format");
-
-    QTest::newRow("en_US") << "en_US" << "h:mm:ss AP";
-    QTest::newRow("de_DE") << "de_DE" << "HH:mm:ss";
-    QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("H時mm分ss秒");
-}
-
-void TestConversions::timeFormat()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, format);
-    QCOMPARE(PickerValue::timeFormatWithSeconds(QLocale(locale)), format);
 }
 
 QTEST_APPLESS_MAIN(TestConversions)

@@ -247,6 +247,9 @@ void TestTypedTimes::completeSectionIsTakenAtOnce_data()
     QTest::newRow("en_GB: 08 is refused once complete") << "en_GB" << "08" << QStringList{EndWork} << "17:00";
     QTest::newRow("en_US: 5 with PM kept") << "en_US" << "5" << QStringList{} << "17:00";
     QTest::newRow("en_US: 11 with PM kept") << "en_US" << "11" << QStringList{} << "23:00";
+    // Quoted text is no AM/PM, whatever letters it holds: the hour runs to 23.
+    QTest::newRow("eo: 20 beside a quoted a") << "eo" << "20" << QStringList{} << "20:00";
+    QTest::newRow("en_US: 0 then 9 is 9, PM kept") << "en_US" << "09" << QStringList{} << "21:00";
 }
 
 void TestTypedTimes::completeSectionIsTakenAtOnce()
