@@ -70,9 +70,13 @@ changes=dist/${source_name}_${file_version}_${arch}.changes
 [ -f "$changes" ] || fail "no $changes"
 
 # --- lintian: errors and warnings fail; informational tags and overrides are shown -----------
+# lintian itself judges only tags that are not overridden, but it counts the overridden ones it
+# shows (--show-overrides) as failures too; so it fails on nothing, and its E: and W: lines decide.
 echo "lintian $changes $deb"
-lintian --fail-on error,warning --display-info --show-overrides "$changes" "$deb" ||
-    fail "lintian reports errors or warnings (above)"
+lintian_out=$(lintian --fail-on none --display-info --show-overrides "$changes" "$deb" 2>&1) ||
+    { echo "$lintian_out"; fail "lintian could not check the package"; }
+echo "$lintian_out"
+! grep -qE '^[EW]: ' <<<"$lintian_out" || fail "lintian reports errors or warnings (above)"
 
 # --- The hardening flags on every compile and link command -----------------------------------
 # --debian: Debian's compiler makes PIE by default, with no flag on the command line to find;
