@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Hourwise developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever of the build tools is missing, with "test" the test
-# tools too, with "fuzz" clang and its libFuzzer runtime. Does nothing, and needs no network,
+# tools too, with "fuzz" clang and its libFuzzer runtime, with "package" the Debian packaging
+# tools and every build dependency that debian/control names. Does nothing, and needs no network,
 # when everything is already there.
 set -euo pipefail
 
@@ -13,6 +14,9 @@ fi
 if [ "${1:-}" = "fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
 fi
+if [ "${1:-}" = "package" ]; then
+    packages+=(build-essential debhelper dpkg-dev lintian blhc)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,9 +24,23 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+updated=
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    updated=1
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+
+# The build dependencies, as debian/control states them (dpkg-checkbuilddeps is silent when
+# they are all there).
+if [ "${1:-}" = "package" ]; then
+    cd "$(dirname "$0")/.."
+    if ! dpkg-checkbuilddeps 2>/dev/null; then
+        echo "Installing the missing build dependencies of debian/control"
+        [ -n "$updated" ] || "${sudo[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq ./
+    fi
+fi
