@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppIcon.h"
 #include "ErrorBox.h"
+#include "FontconfigLanguage.h"
 #include "HourwiseVersion.h"
 #include "StartupProbe.h"
 #include "TfrmMain.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    FontconfigLanguage::settle(); // before the first font is looked up
     QApplication app(argc, argv);
     describeProgram();
     parseCommandLine(app);
