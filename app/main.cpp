@@ -6,6 +6,7 @@
 #include "HourwiseVersion.h"
 #include "StartupProbe.h"
 #include "TfrmMain.h"
+#include "UiTranslator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@ void describeProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Hourwise"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(HourwiseVersion::Full));
+    UiTranslator::installForUser();
 }
 
 void parseCommandLine(const QCoreApplication &app)
