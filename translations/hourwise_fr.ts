@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Percent: after + or − that percentage of the first number (%)</source>
-        <translation>Pourcentage : après + ou −, ce pourcentage du premier nombre (%)</translation>
+        <translation>Pourcentage&#xa0;: après + ou −, ce pourcentage du premier nombre (%)</translation>
     </message>
     <message>
         <source>1/x</source>
@@ -306,7 +306,7 @@
     <name>MonthCalendar</name>
     <message>
         <source>Today: %1</source>
-        <translation>Aujourd’hui : %1</translation>
+        <translation>Aujourd’hui&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -329,11 +329,11 @@
     </message>
     <message>
         <source>Contact info:</source>
-        <translation>Contact :</translation>
+        <translation>Contact&#xa0;:</translation>
     </message>
     <message>
         <source>Website: </source>
-        <translation>Site web : </translation>
+        <translation>Site web&#xa0;: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Go to date:</source>
-        <translation>Aller au :</translation>
+        <translation>Aller au&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Work hours:</source>
-        <translation>Horaires :</translation>
+        <translation>Horaires&#xa0;:</translation>
     </message>
     <message>
         <source>to</source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>Salary rate:</source>
-        <translation>Salaire :</translation>
+        <translation>Salaire&#xa0;:</translation>
     </message>
     <message>
         <source>Overtime rate:</source>
-        <translation>Heures sup. :</translation>
+        <translation>Heures sup.&#xa0;:</translation>
     </message>
     <message>
         <source>per hour</source>
@@ -435,15 +435,15 @@
     </message>
     <message>
         <source>Salary calculation for 1 day:</source>
-        <translation>Calcul du salaire pour 1 jour :</translation>
+        <translation>Calcul du salaire pour 1 jour&#xa0;:</translation>
     </message>
     <message>
         <source>Gross income:</source>
-        <translation>Salaire brut :</translation>
+        <translation>Salaire brut&#xa0;:</translation>
     </message>
     <message>
         <source>Tax rate:</source>
-        <translation>Taux d’impôt :</translation>
+        <translation>Taux d’impôt&#xa0;:</translation>
     </message>
     <message>
         <source>%</source>
@@ -451,11 +451,11 @@
     </message>
     <message>
         <source>Tax deduction:</source>
-        <translation>Impôt retenu :</translation>
+        <translation>Impôt retenu&#xa0;:</translation>
     </message>
     <message>
         <source>Net income:</source>
-        <translation>Salaire net :</translation>
+        <translation>Salaire net&#xa0;:</translation>
     </message>
     <message>
         <source>Salary calculation for</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>working days:</source>
-        <translation>jours ouvrés :</translation>
+        <translation>jours ouvrés&#xa0;:</translation>
     </message>
     <message>
         <source>Hourwise</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Overtime:</source>
-        <translation>H. sup. :</translation>
+        <translation>H. sup.&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Reset All</source>

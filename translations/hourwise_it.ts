@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Delete the last digit typed (Backspace)</source>
-        <translation>Cancella l'ultima cifra digitata (Backspace)</translation>
+        <translation>Cancella l&apos;ultima cifra digitata (Backspace)</translation>
     </message>
     <message>
         <source>CE</source>
@@ -367,23 +367,23 @@
     <name>TfrmMain</name>
     <message>
         <source>Start time of working hours cannot be the same or above its end time.</source>
-        <translation>L'ora di inizio del lavoro deve precedere l'ora di fine.</translation>
+        <translation>L&apos;ora di inizio del lavoro deve precedere l&apos;ora di fine.</translation>
     </message>
     <message>
         <source>End time of work hours cannot be the same or below its start time.</source>
-        <translation>L'ora di fine del lavoro deve seguire l'ora di inizio.</translation>
+        <translation>L&apos;ora di fine del lavoro deve seguire l&apos;ora di inizio.</translation>
     </message>
     <message>
         <source>Start time of overtime cannot be earlier than the end time of work hours.</source>
-        <translation>Lo straordinario non può iniziare prima della fine dell'orario di lavoro.</translation>
+        <translation>Lo straordinario non può iniziare prima della fine dell&apos;orario di lavoro.</translation>
     </message>
     <message>
         <source>Start time of overtime cannot be the same or above its end time.</source>
-        <translation>L'ora di inizio dello straordinario deve precedere l'ora di fine.</translation>
+        <translation>L&apos;ora di inizio dello straordinario deve precedere l&apos;ora di fine.</translation>
     </message>
     <message>
         <source>End time of overtime cannot be the same or below its start time.</source>
-        <translation>L'ora di fine dello straordinario deve seguire l'ora di inizio.</translation>
+        <translation>L&apos;ora di fine dello straordinario deve seguire l&apos;ora di inizio.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>per hour</source>
-        <translation>all'ora</translation>
+        <translation>all&apos;ora</translation>
     </message>
     <message>
         <source>Salary calculation for 1 day:</source>
