@@ -8,6 +8,7 @@
 // texts in every language too.
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -170,7 +171,12 @@ void TestTranslationFiles::messagesFinishedAndMarked()
     QFETCH(QString, language);
     const TsFile ts = readTs(tsPath(language));
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
-    QCOMPARE(ts.language, language);
+    // The file says which language it is in: lupdate writes "de_DE" into a new hourwise_de.ts.
+    const QLocale said(ts.language);
+    const QLocale named(language);
+    QVERIFY2(said.language() == named.language()
+                 && (!language.contains(u'_') || said.territory() == named.territory()),
+             qPrintable(ts.language));
     QVERIFY(ts.messages.size() > 100);
 
     QStringList problems;

@@ -154,8 +154,13 @@ void TestTranslationFit::everyCaptionFits_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    const QStringList languages = QStringList{QString()} + UiTranslator::languages();
-    QCOMPARE(languages.size(), 9);
+    // Every language built in, each against its own file; and English.
+    QStringList built = UiTranslator::languages();
+    QStringList listed = QStringLiteral(HOURWISE_LANGUAGES).split(u',');
+    built.sort();
+    listed.sort();
+    QCOMPARE(built, listed);
+    const QStringList languages = QStringList{QString()} + built;
     for (const QString &language : languages) {
         for (const char *window : {"main", "calculator", "calendar", "about"}) {
             const QString name = (language.isEmpty() ? QStringLiteral("en") : language) + QLatin1Char(' ')
