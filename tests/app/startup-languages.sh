@@ -77,7 +77,12 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
-# A desktop session has its runtime folder; without one Qt says so on the terminal.
+# Only the settings of a row reach the program, and what any session has: PATH, the runtime
+# folder (without one Qt says so on the terminal) and, in a sanitizer build, the sanitizers' options.
+kept=(PATH="$PATH")
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && kept+=("$name=${!name}")
+done
 runtime=$workdir/runtime
 mkdir -m 700 "$runtime"
 
@@ -98,14 +103,14 @@ for row in "${rows[@]}"; do
     shown=${shown//$long/<10,000 letters>}
 
     # --help, without a display.
-    help=$(env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" "${settings[@]}" "$prog" --help 2>"$workdir/help.err")
+    help=$(env -i "${kept[@]}" XDG_RUNTIME_DIR="$runtime" "${settings[@]}" "$prog" --help 2>"$workdir/help.err")
     code=$?
     [ $code -eq 0 ] || fail "$shown: --help ended with $code"
     [ -s "$workdir/help.err" ] && fail "$shown: --help printed on stderr: $(cat "$workdir/help.err")"
     grep -qxF -- "${description[$expected]}" <<<"$help" || fail "$shown: --help is not in $expected: $help"
 
     # The window.
-    env -i PATH="$PATH" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${settings[@]}" \
+    env -i "${kept[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${settings[@]}" \
         "$prog" >"$workdir/program.log" 2>&1 &
     program=$!
     pids+=("$program")
