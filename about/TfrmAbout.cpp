@@ -53,23 +53,27 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     setFont(Fonts::verdana(11));
     setFixedSize(359, 169);
 
+    // Captions reach up to the links beside them or to the window's edge, and are set narrower
+    // where a language needs more room than that.
+    constexpr int linkLeft = 151;
     const QFont title = Fonts::verdana(15, true);
-    makeLabel(this, QStringLiteral("Label1"), tr("Hourwise"), QRect(64, 14, 0, 0), &title);
+    makeLabel(this, QStringLiteral("Label1"), tr("Hourwise"), QRect(64, 14, 0, 0), &title, width());
 
     auto *image = placed(new QLabel(this), QStringLiteral("Image1"), QRect(12, 20, 32, 32));
     image->setPixmap(AppIcon::pixmap(32));
 
     const QString version = tr("Version %1").arg(QString::fromLatin1(HourwiseVersion::MajorMinor));
-    makeLabel(this, QStringLiteral("Label2"), version, QRect(64, 32, 0, 0));
-    makeLabel(this, QStringLiteral("Label3"), tr("Copyright © 2026 The Hourwise developers"), QRect(64, 46, 0, 0));
-    makeLabel(this, QStringLiteral("Label4"), tr("Contact info:"), QRect(64, 80, 0, 0));
+    makeLabel(this, QStringLiteral("Label2"), version, QRect(64, 32, 0, 0), nullptr, width());
+    makeLabel(this, QStringLiteral("Label3"), tr("Copyright © 2026 The Hourwise developers"), QRect(64, 46, 0, 0),
+              nullptr, width());
+    makeLabel(this, QStringLiteral("Label4"), tr("Contact info:"), QRect(64, 80, 0, 0), nullptr, linkLeft);
 
     const QString contact = QString::fromLatin1(contactAddress);
     const QString website = QString::fromLatin1(websiteAddress);
-    placedLink(this, "JvHotLink1", contact, QStringLiteral("mailto:") + contact, 151, 80);
-    placedLink(this, "JvHotLink2", website, website, 151, 98);
+    placedLink(this, "JvHotLink1", contact, QStringLiteral("mailto:") + contact, linkLeft, 80);
+    placedLink(this, "JvHotLink2", website, website, linkLeft, 98);
 
-    makeLabel(this, QStringLiteral("Label8"), tr("Website: "), QRect(64, 98, 0, 0));
+    makeLabel(this, QStringLiteral("Label8"), tr("Website: "), QRect(64, 98, 0, 0), nullptr, linkLeft);
 
     // Not the window's default button: Enter presses OK only because it has the focus.
     auto *ok = WindowBuilder::makeButton(this, QStringLiteral("Button1"), tr("OK"), QRect(142, 136, 75, 25), true);

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppIcon.h"
 #include "ErrorBox.h"
+#include "FontconfigLanguage.h"
 #include "HourwiseVersion.h"
 #include "NoDisplayGuard.h"
 #include "RegionalFormats.h"
 #include "StartupProbe.h"
 #include "TfrmMain.h"
+#include "UiTranslator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,6 +24,7 @@ void describeProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Hourwise"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(HourwiseVersion::Full));
+    UiTranslator::installForUser();
 }
 
 void parseCommandLine(const QCoreApplication &app)
@@ -58,6 +61,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    FontconfigLanguage::settle(); // before the first font is looked up
     NoDisplayGuard::watch(argc, argv); // no desktop to open: one line and status 1, not an abort
     QApplication app(argc, argv);
     NoDisplayGuard::release();

@@ -48,7 +48,9 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
     auto *today = makeButton(footer, QStringLiteral("Button4"), tr("&Today"), QRect(224, 8, 75, 23), false);
     auto *closeButton = makeButton(footer, QStringLiteral("Button1"), tr("Close"), QRect(424, 8, 75, 23), false);
     tpCal = placed(new DatePicker(footer), QStringLiteral("tpCal"), QRect(78, 8, 107, 23));
-    WindowBuilder::makeLabel(footer, QStringLiteral("Label1"), tr("Go to date:"), QRect(10, 12, 0, 0));
+    // Up to the date field, narrower where a language needs more room.
+    WindowBuilder::makeLabel(footer, QStringLiteral("Label1"), tr("Go to date:"), QRect(10, 12, 0, 0), nullptr,
+                             tpCal->x());
 
     setTabOrder(mcCal, tpCal);
     setTabOrder(tpCal, go);

@@ -176,8 +176,11 @@ void CurrencyEdit::contextMenuEvent(QContextMenuEvent *event)
     if (!m_resultBox) {
         // The standard menu, with its Paste filtered as Ctrl+V is.
         const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-        // Qt names the menu's actions only by their (translated) text.
-        const QString pasteText = QLineEdit::tr("&Paste");
+        // Qt names the menu's actions only by their text, which Qt's own translation gives.
+        // Passed as a name, the text stays out of the program's translations: if it were in
+        // them it would be translated even where Qt's translation, and so the menu, is not.
+        static const char qtPaste[] = "&Paste";
+        const QString pasteText = QLineEdit::tr(qtPaste);
         for (QAction *action : menu->actions()) {
             if (action->text().section(u'\t', 0, 0) != pasteText)
                 continue;

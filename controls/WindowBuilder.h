@@ -7,6 +7,7 @@
 
 #include <climits>
 
+class QCheckBox;
 class QFont;
 class QLabel;
 class QPushButton;
@@ -34,8 +35,21 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
                   const QFont *font = nullptr, int rightLimit = INT_MAX);
 
 // A push button that is never the window's default button. With `autoDefault`, Enter presses
-// it while it has the focus; without, Enter passes it by.
+// it while it has the focus; without, Enter passes it by. Its caption fits as fitCaption() sets it.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                         bool autoDefault);
+
+// The room a button's caption has inside its frame, and the width the caption takes in the
+// button's font, in pixels.
+int buttonTextRoom(const QPushButton *button);
+qreal buttonTextWidth(const QPushButton *button);
+
+// Where a button's caption is too wide for its frame, sets it a little narrower, as makeLabel()
+// does a caption; the button keeps its size.
+void fitCaption(QPushButton *button);
+
+// Like a caption, a check box grows to what its text needs, up to the control to its right
+// (whose left is `rightLimit`), and is set a little narrower where that leaves too little room.
+void fitCheckBox(QCheckBox *box, int rightLimit);
 
 } // namespace WindowBuilder

@@ -187,8 +187,7 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     spOverMain = placed(new SpinEdit(frmMain), QStringLiteral("spOverMain"), QRect(352, 68, 55, 21));
     spOverMain->setValue(0.0L);
     // Like a label, the box grows to fit its caption in the font in use, up to the next control.
-    cbMain->resize(qBound(cbMain->width(), cbMain->sizeHint().width(), tpOverFrom->x() - 3 - cbMain->x()),
-                   cbMain->height());
+    WindowBuilder::fitCheckBox(cbMain, tpOverFrom->x());
     addCaptions(*this, frmMain, Band::Overtime);
 
     edSalRate = placed(new CurrencyEdit(frmMain), QStringLiteral("edSalRate"), QRect(86, 132, 85, 21));

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's texts in the user's language. The translations are built into the program
+// (":/i18n/hourwise_<language>.qm"); Qt's own texts (the buttons of the message boxes, the
+// menus of the edit fields, --help's headings) come from Qt's translations, which Debian
+// installs in Qt's translations folder. English, the language of the sources, needs neither.
+class UiTranslator
+{
+public:
+    UiTranslator() = delete;
+
+    // The languages the program is translated into, as named by their files ("de", "pt_BR").
+    static QStringList languages();
+
+    // Installs the translation that suits the user's interface languages in their order of
+    // preference (QLocale::system().uiLanguages(): LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), or
+    // none. Returns the language installed, or an empty string for English.
+    static QString installForUser();
+
+    // Installs `language`'s translations in place of those installed before; an empty string
+    // goes back to English. False when the program has no such translation. Qt's translation
+    // is added where it is found and otherwise left out: Qt's texts then stay English.
+    static bool install(const QString &language);
+};
