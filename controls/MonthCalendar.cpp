@@ -196,7 +196,7 @@ QRect MonthCalendar::titleRect(int index) const
     return QRect(month.left(), month.top(), month.width(), layout().titleHeight);
 }
 
-QRect MonthCalendar::headerRect(int index) const
+QRect MonthCalendar::dayNamesRect(int index) const
 {
     const QRect month = monthRect(index);
     return QRect(month.left() + Pad + layout().weekWidth, month.top() + layout().titleHeight + Pad,
@@ -205,12 +205,21 @@ QRect MonthCalendar::headerRect(int index) const
 
 QRect MonthCalendar::cellRect(int index, int cellNumber) const
 {
-    const QRect header = headerRect(index);
+    const QRect header = dayNamesRect(index);
     const int row = cellNumber / MonthGrid::Columns;
     const int column = cellNumber % MonthGrid::Columns;
     return QRect(header.left() + column * layout().cellWidth,
                  header.bottom() + 1 + Rule + row * layout().cellHeight,
                  layout().cellWidth, layout().cellHeight);
+}
+
+QRect MonthCalendar::weekNumberRect(int index, int row) const
+{
+    if (!m_weekNumbers || index < 0 || index >= shownMonthCount() || row < 0 || row >= MonthGrid::Rows)
+        return QRect();
+    const QRect cell = cellRect(index, row * MonthGrid::Columns);
+    // Short of the line that parts the numbers from the days.
+    return QRect(cell.left() - layout().weekWidth, cell.top(), layout().weekWidth - 3, layout().cellHeight);
 }
 
 QRect MonthCalendar::dayRect(QDate date) const
@@ -302,7 +311,7 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
 
     const int cellWidth = layout().cellWidth;
     const int cellHeight = layout().cellHeight;
-    const QRect header = headerRect(index);
+    const QRect header = dayNamesRect(index);
     const Qt::DayOfWeek firstDay = firstDayOfWeek();
     painter.setPen(m_colors.titleBack);
     for (int column = 0; column < MonthGrid::Columns; ++column) {
@@ -355,9 +364,8 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
         }
         if (m_weekNumbers && rowDrawn) {
             painter.setPen(m_colors.titleBack);
-            const QRect cell = cellRect(index, row * MonthGrid::Columns);
-            painter.drawText(QRect(header.left() - layout().weekWidth, cell.top(), layout().weekWidth - 3, cellHeight),
-                             Qt::AlignCenter, locale().toString(MonthGrid::weekNumber(first.addDays(row * 7))));
+            painter.drawText(weekNumberRect(index, row), Qt::AlignCenter,
+                             locale().toString(MonthGrid::weekNumber(first.addDays(row * 7))));
         }
     }
 }
@@ -379,10 +387,21 @@ void MonthCalendar::paintArrow(QPainter &painter, const QRect &rect, bool points
     painter.restore();
 }
 
-void MonthCalendar::paintTodayLine(QPainter &painter)
+QRect MonthCalendar::todayMarkRect() const
 {
     const QRect line = todayLineRect();
-    const QRect mark(line.left() + Pad, line.top() + 2, layout().cellWidth, line.height() - 4);
+    return QRect(line.left() + Pad, line.top() + 2, layout().cellWidth, line.height() - 4);
+}
+
+QRect MonthCalendar::todayTextRect() const
+{
+    const QRect line = todayLineRect();
+    return line.adjusted(todayMarkRect().right() + 6 - line.left(), 0, 0, 0);
+}
+
+void MonthCalendar::paintTodayLine(QPainter &painter)
+{
+    const QRect mark = todayMarkRect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_colors.titleBack, 1.5));
@@ -391,8 +410,7 @@ void MonthCalendar::paintTodayLine(QPainter &painter)
     painter.restore();
     painter.setFont(boldOf(font()));
     painter.setPen(m_colors.text);
-    painter.drawText(line.adjusted(mark.right() + 6 - line.left(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     todayText());
+    painter.drawText(todayTextRect(), Qt::AlignLeft | Qt::AlignVCenter, todayText());
     painter.setFont(font());
 }
 

@@ -61,6 +61,9 @@ public:
     QRect previousArrowRect() const;
     QRect nextArrowRect() const;
     QRect todayLineRect() const;
+    QRect dayNamesRect(int index) const;          // the row of day names under a title
+    QRect weekNumberRect(int index, int row) const; // where a row's week number is written
+    QRect todayTextRect() const;                  // the words of the today line
     QDate dateAt(QPoint pos) const; // invalid where no day is drawn
 
     QSize sizeHint() const override;
@@ -99,7 +102,7 @@ private:
     QDate monthAt(int index) const;
     bool isDrawn(int index, QDate date) const;
     QRect cellRect(int index, int cellNumber) const;
-    QRect headerRect(int index) const;
+    QRect todayMarkRect() const;
     void paintMonth(QPainter &painter, int index);
     void paintArrow(QPainter &painter, const QRect &rect, bool pointsLeft);
     void paintTodayLine(QPainter &painter);
