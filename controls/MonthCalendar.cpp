@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonthCalendar.h"
 
+#include "Contrast.h"
 #include "DateTimeValue.h"
 #include "MonthGrid.h"
 
@@ -26,6 +27,16 @@ QFont boldOf(QFont font)
     return font;
 }
 
+// `wanted` where it reaches `floor` on `background`; otherwise `readable`, the text colour that
+// goes with that background.
+QColor legibleOn(const QColor &wanted, const QColor &background, const QColor &readable, double floor)
+{
+    return Contrast::ratio(wanted.rgb(), background.rgb()) >= floor ? wanted : readable;
+}
+
+// Days of other months are greyed on purpose; they need to stay legible, not stand out.
+constexpr double SubduedText = 3.0;
+
 } // namespace
 
 MonthCalendar::MonthCalendar(QWidget *parent)
@@ -41,7 +52,8 @@ MonthCalendar::MonthCalendar(QWidget *parent)
                 pal.color(QPalette::Highlight),
                 QColor(Qt::white),
                 pal.color(QPalette::Base),
-                pal.color(QPalette::Disabled, QPalette::Text)};
+                pal.color(QPalette::Disabled, QPalette::Text),
+                pal.color(QPalette::Text)};
 
     const QDateTime now = QDateTime::currentDateTime();
     m_today = DateTimeValue::fromDateTime(now);
@@ -295,6 +307,11 @@ void MonthCalendar::paintEvent(QPaintEvent *)
     drawFrame(&painter);
 }
 
+QColor MonthCalendar::marksOnMonth() const
+{
+    return legibleOn(m_colors.titleBack, m_colors.monthBack, m_colors.text, Contrast::ReadableText);
+}
+
 void MonthCalendar::paintMonth(QPainter &painter, int index)
 {
     const QDate month = monthAt(index);
@@ -313,7 +330,9 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
     const int cellHeight = layout().cellHeight;
     const QRect header = dayNamesRect(index);
     const Qt::DayOfWeek firstDay = firstDayOfWeek();
-    painter.setPen(m_colors.titleBack);
+    const QColor marks = marksOnMonth();
+    const QColor trailing = legibleOn(m_colors.trailingText, m_colors.monthBack, m_colors.text, SubduedText);
+    painter.setPen(marks);
     for (int column = 0; column < MonthGrid::Columns; ++column) {
         const int day = (int(firstDay) - 1 + column) % 7 + 1;
         painter.drawText(QRect(header.left() + column * cellWidth, header.top(), cellWidth, cellHeight),
@@ -343,13 +362,13 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
                 painter.fillRect(cell.adjusted(1, 0, -1, 0), pal.color(QPalette::Highlight));
                 painter.setPen(pal.color(QPalette::HighlightedText));
             } else {
-                painter.setPen(inMonth ? m_colors.text : m_colors.trailingText);
+                painter.setPen(inMonth ? m_colors.text : trailing);
             }
             painter.drawText(cell, Qt::AlignCenter, locale().toString(date.day()));
             if (date == today) {
                 painter.save();
                 painter.setRenderHint(QPainter::Antialiasing);
-                painter.setPen(QPen(m_colors.titleBack, 1.5));
+                painter.setPen(QPen(marks, 1.5));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawEllipse(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
                 painter.restore();
@@ -363,7 +382,7 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
             }
         }
         if (m_weekNumbers && rowDrawn) {
-            painter.setPen(m_colors.titleBack);
+            painter.setPen(marks);
             painter.drawText(weekNumberRect(index, row), Qt::AlignCenter,
                              locale().toString(MonthGrid::weekNumber(first.addDays(row * 7))));
         }
@@ -404,12 +423,12 @@ void MonthCalendar::paintTodayLine(QPainter &painter)
     const QRect mark = todayMarkRect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_colors.titleBack, 1.5));
+    painter.setPen(QPen(legibleOn(m_colors.titleBack, m_colors.back, m_colors.backText, Contrast::ReadableText), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(mark).adjusted(0.75, 0.75, -0.75, -0.75));
     painter.restore();
     painter.setFont(boldOf(font()));
-    painter.setPen(m_colors.text);
+    painter.setPen(m_colors.backText);
     painter.drawText(todayTextRect(), Qt::AlignLeft | Qt::AlignVCenter, todayText());
     painter.setFont(font());
 }

@@ -129,11 +129,13 @@ void addCalendar(QWidget *window, const MonthCalendar *calendar, QList<TextBox> 
                     continue;
                 rowDrawn = true;
                 const bool selected = date == calendar->selectedDate();
+                // A selected day is written on the highlight, which leaves the cell's edges free.
+                const QRect box = selected ? cell.adjusted(1, 0, -1, 0) : cell;
                 const double ratio = selected ? pairRatio(calendar, QPalette::HighlightedText, QPalette::Highlight)
                                               : surfaceRatio(calendar, colors.monthBack);
                 add(QStringLiteral("day %1%2").arg(date.toString(Qt::ISODate), selected ? QStringLiteral(" (selected)")
                                                                                          : QString()),
-                    cell, locale.toString(date.day()), font, inMonth ? Kind::Text : Kind::Subdued, ratio);
+                    box, locale.toString(date.day()), font, inMonth ? Kind::Text : Kind::Subdued, ratio);
             }
             const QRect week = calendar->weekNumberRect(i, row);
             if (rowDrawn && !week.isNull()) {
