@@ -256,7 +256,7 @@ Ink measure(const QImage &rendering, const QRect &box)
         return ink;
     for (int y = device.top(); y <= device.bottom(); ++y) {
         for (int x = device.left(); x <= device.right(); ++x) {
-            if (2 * chebyshev(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x], ink.background) >= full)
+            if (4 * chebyshev(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x], ink.background) >= full)
                 ink.extent |= QRect(x, y, 1, 1);
         }
     }

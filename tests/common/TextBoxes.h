@@ -43,7 +43,7 @@ struct Ink
     QRgb background = 0; // the commonest colour in the box
     QRgb ink = 0;        // the colour in the box that stands out most from the background
     double ratio = 1;    // their contrast
-    QRect extent;        // device pixels at least half-way from background to ink; empty: none
+    QRect extent;        // device pixels at least a quarter of the way from background to ink; empty: none
 };
 
 // Measures a box (logical pixels) in a rendering whose device pixel ratio is the image's.
