@@ -3,6 +3,7 @@
 #include "TfrmAbout.h"
 
 #include "AppIcon.h"
+#include "FixedWindowSize.h"
 #include "Fonts.h"
 #include "GuardedHandler.h"
 #include "HourwiseVersion.h"
@@ -51,7 +52,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About"));
     setFont(Fonts::verdana(11));
-    setFixedSize(359, 169);
+    FixedWindowSize::apply(this, QSize(359, 169));
 
     const QFont title = Fonts::verdana(15, true);
     makeLabel(this, QStringLiteral("Label1"), tr("Hourwise"), QRect(64, 14, 0, 0), &title);

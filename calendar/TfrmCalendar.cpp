@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "DatePicker.h"
 #include "DateTimeValue.h"
+#include "FixedWindowSize.h"
 #include "Fonts.h"
 #include "Footer.h"
 #include "GuardedHandler.h"
@@ -30,7 +31,7 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(tr("Calendar"));
-    setFixedSize(508, 351);
+    FixedWindowSize::apply(this, QSize(508, 351));
     setFont(Fonts::verdana(11));
 
     mcCal = placed(new MonthCalendar(this), QStringLiteral("mcCal"), QRect(5, 1, 499, 310));
