@@ -100,11 +100,11 @@ void addCalendar(QWidget *window, const MonthCalendar *calendar, QList<TextBox> 
         const QDate month = first.addMonths(i);
         const QString title = locale.standaloneMonthName(month.month()) + QLatin1Char(' ')
             + QString::number(month.year());
-        // The scroll arrows in the first and last title are not part of the text.
+        // The scroll arrows, in the first title and the last of the top row, are no text.
         QRect titleBox = calendar->titleRect(i);
-        if (i == 0)
+        if (titleBox.intersects(calendar->previousArrowRect()))
             titleBox.setLeft(calendar->previousArrowRect().right() + 1);
-        if (i == months - 1 && calendar->nextArrowRect().top() == titleBox.top())
+        if (titleBox.intersects(calendar->nextArrowRect()))
             titleBox.setRight(calendar->nextArrowRect().left() - 1);
         add(QStringLiteral("title ") + title, titleBox, title, bold(font), Kind::Text, 0);
 
