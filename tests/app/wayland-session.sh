@@ -54,6 +54,11 @@ echo "ok: weston is up on $socket"
 
 # Only Wayland: no X display to fall back to.
 unset DISPLAY
+# Built with the sanitizers: stacks are unwound the slow way, through the system libraries that
+# have no frame pointers, so that their own leaks are known by their names (lsan.supp).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 
 HOURWISE_STARTUP_PROBE=1 timeout 60 "$prog" >"$runtime/program.out" 2>"$runtime/program.err"
