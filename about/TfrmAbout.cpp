@@ -3,6 +3,7 @@
 #include "TfrmAbout.h"
 
 #include "AppIcon.h"
+#include "FixedWindowSize.h"
 #include "Fonts.h"
 #include "GuardedHandler.h"
 #include "HourwiseVersion.h"
@@ -51,7 +52,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About"));
     setFont(Fonts::verdana(11));
-    setFixedSize(359, 169);
+    FixedWindowSize::apply(this, QSize(359, 169));
 
     // Captions reach up to the links beside them or to the window's edge, and are set narrower
     // where a language needs more room than that.
@@ -59,8 +60,8 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     const QFont title = Fonts::verdana(15, true);
     makeLabel(this, QStringLiteral("Label1"), tr("Hourwise"), QRect(64, 14, 0, 0), &title, width());
 
-    auto *image = placed(new QLabel(this), QStringLiteral("Image1"), QRect(12, 20, 32, 32));
-    image->setPixmap(AppIcon::pixmap(32));
+    m_image = placed(new QLabel(this), QStringLiteral("Image1"), QRect(12, 20, 32, 32));
+    showSharpIcon();
 
     const QString version = tr("Version %1").arg(QString::fromLatin1(HourwiseVersion::MajorMinor));
     makeLabel(this, QStringLiteral("Label2"), version, QRect(64, 32, 0, 0), nullptr, width());
@@ -103,8 +104,17 @@ void TfrmAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void TfrmAbout::showSharpIcon()
+{
+    // The picture drawn for the screen's scale, not a smaller one enlarged.
+    m_image->setPixmap(AppIcon::pixmap(32, devicePixelRatioF()));
+}
+
 void TfrmAbout::showEvent(QShowEvent *event)
 {
+    // The window may open on a screen of another scale than it was built for.
+    if (m_image->pixmap().devicePixelRatio() != devicePixelRatioF())
+        showSharpIcon();
     QDialog::showEvent(event);
     // Only when shown by the program, not when the window system restores it.
     if (!event->spontaneous())

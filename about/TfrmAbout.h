@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 // The About window: the program's name, version, icon and copyright, with a contact e-mail link
 // and a web link. Created afresh with the main window as owner on every opening, shown modally,
 // and freed once closed.
@@ -26,6 +28,9 @@ protected:
 private:
     void Button1Click();
     void FormClose();
+    void showSharpIcon();
+
+    QLabel *m_image = nullptr;
 };
 
 // The open About window, or null.

@@ -3,6 +3,7 @@
 #include "CalculatorDialog.h"
 
 #include "DecimalParser.h"
+#include "FixedWindowSize.h"
 #include "Fonts.h"
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
@@ -125,7 +126,7 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
     setObjectName(QStringLiteral("CalculatorDialog"));
     setWindowTitle(tr("Calculator"));
     setFont(Fonts::verdana(11));
-    setFixedSize(clientWidth, clientHeight);
+    FixedWindowSize::apply(this, QSize(clientWidth, clientHeight));
     // The dialog itself takes the keys; no key button ever holds the focus, so Enter and the
     // Space bar never click one.
     setFocusPolicy(Qt::StrongFocus);

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "DatePicker.h"
 #include "DateTimeValue.h"
+#include "FixedWindowSize.h"
 #include "Fonts.h"
 #include "Footer.h"
 #include "GuardedHandler.h"
@@ -30,17 +31,12 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(tr("Calendar"));
-    setFixedSize(508, 351);
+    FixedWindowSize::apply(this, QSize(508, 351));
     setFont(Fonts::verdana(11));
 
     mcCal = placed(new MonthCalendar(this), QStringLiteral("mcCal"), QRect(5, 1, 499, 310));
     mcCal->setWeekNumbers(true);
-    MonthCalendar::Colors colors = mcCal->colors();
-    colors.back = QColor(Qt::white);
-    colors.titleBack = QColor(128, 64, 64);
-    colors.monthBack = QToolTip::palette().color(QPalette::ToolTipBase);
-    colors.trailingText = QColor(128, 128, 128);
-    mcCal->setColors(colors);
+    applyCalendarColors();
 
     auto *footer = placed(new Footer(this), QStringLiteral("JvFooter1"), QRect(0, 314, 508, 37));
     // No default button: Enter clicks only a button that has the focus (see keyPressEvent).
@@ -62,6 +58,21 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
     HOURWISE_WIRE(today, &QPushButton::clicked, Button4Click);
     HOURWISE_WIRE(go, &QPushButton::clicked, Button2Click);
     HOURWISE_WIRE(tpCal, &DatePicker::keyPressed, tpCalKeyPress);
+}
+
+void TfrmCalendar::applyCalendarColors()
+{
+    // Each text takes the colour that goes with what it is drawn on: the tooltip text on the
+    // tooltip-coloured months, black on the white around them.
+    const QPalette toolTip = QToolTip::palette();
+    MonthCalendar::Colors colors = mcCal->colors();
+    colors.back = QColor(Qt::white);
+    colors.backText = QColor(Qt::black);
+    colors.titleBack = QColor(128, 64, 64);
+    colors.monthBack = toolTip.color(QPalette::ToolTipBase);
+    colors.text = toolTip.color(QPalette::ToolTipText);
+    colors.trailingText = QColor(128, 128, 128);
+    mcCal->setColors(colors);
 }
 
 void TfrmCalendar::showEvent(QShowEvent *event)

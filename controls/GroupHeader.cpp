@@ -19,17 +19,22 @@ void GroupHeader::setCaption(const QString &caption)
     update();
 }
 
+QRect GroupHeader::captionRect() const
+{
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.horizontalAdvance(m_caption);
+    return QRect((width() - textWidth) / 2, 0, textWidth, metrics.height());
+}
+
 void GroupHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int textWidth = metrics.horizontalAdvance(m_caption);
-    const int textLeft = (width() - textWidth) / 2;
-    const int lineY = metrics.height() / 2;
+    const QRect caption = captionRect();
+    const int lineY = caption.height() / 2;
 
-    EtchedLine::draw(painter, palette(), 0, qMax(0, textLeft - 1), lineY);
-    EtchedLine::draw(painter, palette(), qMin(width(), textLeft + textWidth + 1), width(), lineY);
+    EtchedLine::draw(painter, palette(), 0, qMax(0, caption.left() - 1), lineY);
+    EtchedLine::draw(painter, palette(), qMin(width(), caption.left() + caption.width() + 1), width(), lineY);
 
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(textLeft, 0, textWidth, metrics.height()), Qt::AlignCenter, m_caption);
+    painter.drawText(caption, Qt::AlignCenter, m_caption);
 }

@@ -13,6 +13,8 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // Where the caption is written, between the two lines.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

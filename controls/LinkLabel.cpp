@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinkLabel.h"
 
+#include "Contrast.h"
 #include "GuardedHandler.h"
 
 #include <QDesktopServices>
@@ -21,9 +22,46 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
-    QPalette blue = palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(blue);
+    takeReadableColour();
+}
+
+QColor LinkLabel::readableColour() const
+{
+    // The link is transparent: what shows behind it is the nearest widget that paints its own
+    // background, or the window.
+    const QWidget *behind = parentWidget();
+    while (behind && !behind->isWindow() && !behind->autoFillBackground())
+        behind = behind->parentWidget();
+    const QPalette colours = behind ? behind->palette() : palette();
+    const QRgb background = colours.color(behind ? behind->backgroundRole() : QPalette::Window).rgb();
+    const QColor blue(Qt::blue);
+    if (Contrast::ratio(blue.rgb(), background) >= Contrast::ReadableText)
+        return blue;
+    const QRgb link = colours.color(QPalette::Link).rgb();
+    if (Contrast::ratio(link, background) >= Contrast::ReadableText)
+        return QColor::fromRgb(link);
+    constexpr double Comfortable = 7.0;
+    return QColor::fromRgb(
+        Contrast::nearestLegible(link, colours.color(QPalette::WindowText).rgb(), background, Comfortable));
+}
+
+void LinkLabel::takeReadableColour()
+{
+    const QColor colour = readableColour();
+    // Setting the palette raises another palette change; it then finds nothing to do.
+    if (palette().color(QPalette::WindowText) == colour && palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        return;
+    QPalette own = palette();
+    own.setColor(QPalette::WindowText, colour);
+    setPalette(own);
+}
+
+void LinkLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // A new background (a palette of the window's or a new parent) may need another colour.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        takeReadableColour();
 }
 
 QFont LinkLabel::hotTrackFont() const

@@ -9,6 +9,10 @@
 // A one-line link: blue text on a transparent background with a pointing-hand cursor. While the
 // mouse is over it, it shows its hot-track font (underlined by default); a left click hands its
 // url to the desktop to open. Whether the desktop manages that is not reported anywhere.
+// Where blue does not read (4.5:1) on what lies behind the link, as on a dark desktop theme, the
+// palette's link colour takes its place; should that not read either, it is brightened or
+// darkened toward the window's text colour until it reads at 7:1, which anti-aliased small text
+// needs to come out at 4.5:1.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -27,12 +31,15 @@ public:
     bool isHot() const { return m_hot; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QColor readableColour() const;
+    void takeReadableColour();
     void openUrl();
 
     QString m_url;

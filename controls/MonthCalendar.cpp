@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonthCalendar.h"
 
+#include "Contrast.h"
 #include "DateTimeValue.h"
 #include "MonthGrid.h"
 #include "RegionalFormats.h"
@@ -27,6 +28,16 @@ QFont boldOf(QFont font)
     return font;
 }
 
+// `wanted` where it reaches `floor` on `background`; otherwise `readable`, the text colour that
+// goes with that background.
+QColor legibleOn(const QColor &wanted, const QColor &background, const QColor &readable, double floor)
+{
+    return Contrast::ratio(wanted.rgb(), background.rgb()) >= floor ? wanted : readable;
+}
+
+// Days of other months are greyed on purpose; they need to stay legible, not stand out.
+constexpr double SubduedText = 3.0;
+
 } // namespace
 
 MonthCalendar::MonthCalendar(QWidget *parent)
@@ -43,7 +54,8 @@ MonthCalendar::MonthCalendar(QWidget *parent)
                 pal.color(QPalette::Highlight),
                 QColor(Qt::white),
                 pal.color(QPalette::Base),
-                pal.color(QPalette::Disabled, QPalette::Text)};
+                pal.color(QPalette::Disabled, QPalette::Text),
+                pal.color(QPalette::Text)};
 
     const QDateTime now = QDateTime::currentDateTime();
     m_today = DateTimeValue::fromDateTime(now);
@@ -198,7 +210,7 @@ QRect MonthCalendar::titleRect(int index) const
     return QRect(month.left(), month.top(), month.width(), layout().titleHeight);
 }
 
-QRect MonthCalendar::headerRect(int index) const
+QRect MonthCalendar::dayNamesRect(int index) const
 {
     const QRect month = monthRect(index);
     return QRect(month.left() + Pad + layout().weekWidth, month.top() + layout().titleHeight + Pad,
@@ -207,12 +219,21 @@ QRect MonthCalendar::headerRect(int index) const
 
 QRect MonthCalendar::cellRect(int index, int cellNumber) const
 {
-    const QRect header = headerRect(index);
+    const QRect header = dayNamesRect(index);
     const int row = cellNumber / MonthGrid::Columns;
     const int column = cellNumber % MonthGrid::Columns;
     return QRect(header.left() + column * layout().cellWidth,
                  header.bottom() + 1 + Rule + row * layout().cellHeight,
                  layout().cellWidth, layout().cellHeight);
+}
+
+QRect MonthCalendar::weekNumberRect(int index, int row) const
+{
+    if (!m_weekNumbers || index < 0 || index >= shownMonthCount() || row < 0 || row >= MonthGrid::Rows)
+        return QRect();
+    const QRect cell = cellRect(index, row * MonthGrid::Columns);
+    // Short of the line that parts the numbers from the days.
+    return QRect(cell.left() - layout().weekWidth, cell.top(), layout().weekWidth - 3, layout().cellHeight);
 }
 
 QRect MonthCalendar::dayRect(QDate date) const
@@ -288,6 +309,11 @@ void MonthCalendar::paintEvent(QPaintEvent *)
     drawFrame(&painter);
 }
 
+QColor MonthCalendar::marksOnMonth() const
+{
+    return legibleOn(m_colors.titleBack, m_colors.monthBack, m_colors.text, Contrast::ReadableText);
+}
+
 void MonthCalendar::paintMonth(QPainter &painter, int index)
 {
     const QDate month = monthAt(index);
@@ -304,9 +330,11 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
 
     const int cellWidth = layout().cellWidth;
     const int cellHeight = layout().cellHeight;
-    const QRect header = headerRect(index);
+    const QRect header = dayNamesRect(index);
     const Qt::DayOfWeek firstDay = firstDayOfWeek();
-    painter.setPen(m_colors.titleBack);
+    const QColor marks = marksOnMonth();
+    const QColor trailing = legibleOn(m_colors.trailingText, m_colors.monthBack, m_colors.text, SubduedText);
+    painter.setPen(marks);
     for (int column = 0; column < MonthGrid::Columns; ++column) {
         const int day = (int(firstDay) - 1 + column) % 7 + 1;
         painter.drawText(QRect(header.left() + column * cellWidth, header.top(), cellWidth, cellHeight),
@@ -336,13 +364,13 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
                 painter.fillRect(cell.adjusted(1, 0, -1, 0), pal.color(QPalette::Highlight));
                 painter.setPen(pal.color(QPalette::HighlightedText));
             } else {
-                painter.setPen(inMonth ? m_colors.text : m_colors.trailingText);
+                painter.setPen(inMonth ? m_colors.text : trailing);
             }
             painter.drawText(cell, Qt::AlignCenter, locale().toString(date.day()));
             if (date == today) {
                 painter.save();
                 painter.setRenderHint(QPainter::Antialiasing);
-                painter.setPen(QPen(m_colors.titleBack, 1.5));
+                painter.setPen(QPen(marks, 1.5));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawEllipse(QRectF(cell).adjusted(0.75, 0.75, -0.75, -0.75));
                 painter.restore();
@@ -356,10 +384,9 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
             }
         }
         if (m_weekNumbers && rowDrawn) {
-            painter.setPen(m_colors.titleBack);
-            const QRect cell = cellRect(index, row * MonthGrid::Columns);
-            painter.drawText(QRect(header.left() - layout().weekWidth, cell.top(), layout().weekWidth - 3, cellHeight),
-                             Qt::AlignCenter, locale().toString(MonthGrid::weekNumber(first.addDays(row * 7))));
+            painter.setPen(marks);
+            painter.drawText(weekNumberRect(index, row), Qt::AlignCenter,
+                             locale().toString(MonthGrid::weekNumber(first.addDays(row * 7))));
         }
     }
 }
@@ -381,20 +408,30 @@ void MonthCalendar::paintArrow(QPainter &painter, const QRect &rect, bool points
     painter.restore();
 }
 
-void MonthCalendar::paintTodayLine(QPainter &painter)
+QRect MonthCalendar::todayMarkRect() const
 {
     const QRect line = todayLineRect();
-    const QRect mark(line.left() + Pad, line.top() + 2, layout().cellWidth, line.height() - 4);
+    return QRect(line.left() + Pad, line.top() + 2, layout().cellWidth, line.height() - 4);
+}
+
+QRect MonthCalendar::todayTextRect() const
+{
+    const QRect line = todayLineRect();
+    return line.adjusted(todayMarkRect().right() + 6 - line.left(), 0, 0, 0);
+}
+
+void MonthCalendar::paintTodayLine(QPainter &painter)
+{
+    const QRect mark = todayMarkRect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_colors.titleBack, 1.5));
+    painter.setPen(QPen(legibleOn(m_colors.titleBack, m_colors.back, m_colors.backText, Contrast::ReadableText), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(mark).adjusted(0.75, 0.75, -0.75, -0.75));
     painter.restore();
     painter.setFont(boldOf(font()));
-    painter.setPen(m_colors.text);
-    painter.drawText(line.adjusted(mark.right() + 6 - line.left(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     todayText());
+    painter.setPen(m_colors.backText);
+    painter.drawText(todayTextRect(), Qt::AlignLeft | Qt::AlignVCenter, todayText());
     painter.setFont(font());
 }
 

@@ -16,14 +16,19 @@ class MonthCalendar : public QFrame
 {
     Q_OBJECT
 public:
+    // Texts and marks keep their colours where they read on what they are drawn on. Where the
+    // title colour does not (4.5:1) on a month's background, the day names, week numbers and
+    // today marks take the text colour, and so do days of the neighbouring months that fall
+    // below 3:1; the today mark on the background around the months takes backText.
     struct Colors
     {
         QColor back;         // around and between the months
-        QColor text;         // day numbers inside a month
+        QColor text;         // day numbers inside a month, on monthBack
         QColor titleBack;    // title bands, day names, week numbers and the today mark
         QColor titleText;    // month and year in the titles, scroll arrows
         QColor monthBack;    // inside each month
         QColor trailingText; // days of the neighbouring months
+        QColor backText;     // the today line, on back
     };
 
     explicit MonthCalendar(QWidget *parent = nullptr);
@@ -61,6 +66,9 @@ public:
     QRect previousArrowRect() const;
     QRect nextArrowRect() const;
     QRect todayLineRect() const;
+    QRect dayNamesRect(int index) const;          // the row of day names under a title
+    QRect weekNumberRect(int index, int row) const; // where a row's week number is written
+    QRect todayTextRect() const;                  // the words of the today line
     QDate dateAt(QPoint pos) const; // invalid where no day is drawn
 
     QSize sizeHint() const override;
@@ -99,7 +107,8 @@ private:
     QDate monthAt(int index) const;
     bool isDrawn(int index, QDate date) const;
     QRect cellRect(int index, int cellNumber) const;
-    QRect headerRect(int index) const;
+    QRect todayMarkRect() const;
+    QColor marksOnMonth() const;
     void paintMonth(QPainter &painter, int index);
     void paintArrow(QPainter &painter, const QRect &rect, bool pointsLeft);
     void paintTodayLine(QPainter &painter);

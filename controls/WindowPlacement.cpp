@@ -36,8 +36,15 @@ QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize)
     return QPoint(std::max(left, 0), std::max(top, 0));
 }
 
+bool windowSystemPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void placeOverOwner(QWidget *window)
 {
+    if (windowSystemPlacesWindows())
+        return;
     const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QRect ownerFrame = owner ? owner->frameGeometry() : window->screen()->geometry();
     // Until the window manager has framed this window once its frame is unknown; the owner's
@@ -61,6 +68,8 @@ QRect desktopArea()
 
 void centreOnDesktopOnceFramed(QWidget *window)
 {
+    if (windowSystemPlacesWindows())
+        return;
     window->move(centreOnDesktop(desktopArea(), window->frameGeometry().size()));
     auto *frameWatch = new QTimer(window);
     frameWatch->setInterval(FrameCheckInterval);

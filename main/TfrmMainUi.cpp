@@ -5,6 +5,7 @@
 #include "Calculator.h"
 #include "CheckBox.h"
 #include "CurrencyEdit.h"
+#include "FixedWindowSize.h"
 #include "FloatEdit.h"
 #include "Fonts.h"
 #include "Footer.h"
@@ -161,7 +162,7 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
 {
     frmMain->setObjectName(QStringLiteral("frmMain"));
     frmMain->setWindowTitle(tr("Hourwise"));
-    frmMain->setFixedSize(492, 442);
+    FixedWindowSize::apply(frmMain, QSize(492, 442));
     frmMain->setFont(Fonts::verdana(11));
     frmMain->setBackgroundRole(QPalette::Window);
     frmMain->setAutoFillBackground(true);

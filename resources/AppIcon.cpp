@@ -4,15 +4,21 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QMap>
+
+#include <cmath>
 
 namespace AppIcon {
 
 namespace {
 
+// Title bars and taskbars at up to twice the normal scale, and the About window's picture at
+// 1, 1.25, 1.5 and 2. Larger renderings are for the icon theme only.
+constexpr int Sizes[] = {16, 20, 24, 32, 40, 48, 64};
+
 struct Pictures
 {
-    QPixmap small;
-    QPixmap large;
+    QMap<int, QPixmap> bySize;
     QIcon icon;
 };
 
@@ -39,10 +45,11 @@ const Pictures &loaded()
 {
     if (!pictures) {
         pictures = new Pictures;
-        pictures->small = readPng(QStringLiteral(":/icons/hourwise-16.png"));
-        pictures->large = readPng(QStringLiteral(":/icons/hourwise-32.png"));
-        pictures->icon.addPixmap(pictures->small);
-        pictures->icon.addPixmap(pictures->large);
+        for (const int size : Sizes) {
+            const QPixmap picture = readPng(QStringLiteral(":/icons/hourwise-%1.png").arg(size));
+            pictures->bySize.insert(size, picture);
+            pictures->icon.addPixmap(picture);
+        }
         qAddPostRoutine(release);
     }
     return *pictures;
@@ -55,14 +62,26 @@ QIcon icon()
     return loaded().icon;
 }
 
-QPixmap pixmap(int size)
+QPixmap pixmap(int size, qreal devicePixelRatio)
 {
     const Pictures &p = loaded();
-    if (size == p.small.width())
-        return p.small;
-    if (size == p.large.width())
-        return p.large;
-    return p.icon.pixmap(size, size);
+    const int device = int(std::lround(size * devicePixelRatio));
+    QPixmap picture;
+    const auto exact = p.bySize.constFind(device);
+    if (exact != p.bySize.cend()) {
+        picture = *exact;
+    } else {
+        const auto larger = p.bySize.lowerBound(device);
+        const QPixmap source = larger != p.bySize.cend() ? *larger : p.bySize.last();
+        picture = source.scaled(device, device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+QList<int> sizes()
+{
+    return loaded().bySize.keys();
 }
 
 } // namespace AppIcon

@@ -14,6 +14,10 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-d
 if [ "${1:-}" = "test" ]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
 fi
+# The Wayland test: a headless compositor, and Qt's Wayland platform.
+if [ "${1:-}" = "test" ]; then
+    packages+=(weston qt6-wayland)
+fi
 if [ "${1:-}" = "fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
 fi

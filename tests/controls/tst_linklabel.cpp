@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Hourwise developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Contrast.h"
 #include "LinkLabel.h"
 
 #include "Fonts.h"
@@ -24,6 +25,8 @@ private slots:
     void hotTrackingFollowsTheMouse();
     void repeatedEnterOrLeaveKeepsTheNormalFont();
     void drawsBlueTextOnItsParentsBackground();
+    void takesAColourThatReads_data();
+    void takesAColourThatReads();
     void clickOpensItsOwnUrl_data();
     void clickOpensItsOwnUrl();
     void failedOpenReportsNothing();
@@ -159,6 +162,52 @@ void TestLinkLabel::drawsBlueTextOnItsParentsBackground()
     }
     QVERIFY2(blue > 10, qPrintable(QStringLiteral("%1 blue pixels").arg(blue)));
     QCOMPARE(other, 0);
+}
+
+void TestLinkLabel::takesAColourThatReads_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<QColor>("expected"); // invalid: a colour between link and window text
+
+    QTest::newRow("blue reads on light grey") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black)
+                                              << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::blue);
+    QTest::newRow("black window: the palette's yellow link")
+        << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::yellow) << QColor(Qt::yellow);
+    QTest::newRow("dark grey window, pale blue link: brightened")
+        << QColor(0x32, 0x32, 0x32) << QColor(0xf0, 0xf0, 0xf0) << QColor(0x30, 0x8c, 0xc6) << QColor();
+}
+
+void TestLinkLabel::takesAColourThatReads()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, link);
+    QFETCH(QColor, expected);
+
+    // The window's colours change while the link is shown, as when the desktop theme changes.
+    QPalette palette = m_host->palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Link, link);
+    m_host->setPalette(palette);
+
+    const QColor shown = m_link->palette().color(QPalette::WindowText);
+    if (expected.isValid()) {
+        QCOMPARE(shown, expected);
+    } else {
+        QVERIFY2(Contrast::ratio(shown.rgb(), window.rgb()) >= 7.0, qPrintable(shown.name()));
+        QVERIFY(shown != windowText);
+    }
+    // What is drawn is that colour.
+    const QImage image = m_host->grab(m_link->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    bool found = false;
+    for (int y = 0; y < image.height() && !found; ++y) {
+        for (int x = 0; x < image.width() && !found; ++x)
+            found = image.pixel(x, y) == shown.rgb();
+    }
+    QVERIFY(found);
 }
 
 void TestLinkLabel::clickOpensItsOwnUrl_data()

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // A calendar as the Calendar window lays it out: 499 x 310, window font, week numbers.
@@ -39,6 +40,30 @@ static QSet<QRgb> inkIn(const QImage &image, const QRect &cell, QColor backgroun
     return ink;
 }
 
+// The colour in a rectangle that stands out most from the background: the pen of a small
+// anti-aliased text, or near it.
+static QColor strongestInk(const QImage &image, const QRect &rect, QColor background)
+{
+    QColor strongest = background;
+    int most = 0;
+    for (QRgb rgb : inkIn(image, rect, background)) {
+        const int distance = std::max({std::abs(qRed(rgb) - background.red()), std::abs(qGreen(rgb) - background.green()),
+                                       std::abs(qBlue(rgb) - background.blue())});
+        if (distance > most) {
+            most = distance;
+            strongest = QColor(rgb);
+        }
+    }
+    return strongest;
+}
+
+static bool near(const QColor &found, const QColor &expected)
+{
+    constexpr int Tolerance = 40;
+    return std::abs(found.red() - expected.red()) <= Tolerance && std::abs(found.green() - expected.green()) <= Tolerance
+        && std::abs(found.blue() - expected.blue()) <= Tolerance;
+}
+
 class TestMonthCalendar : public QObject
 {
     Q_OBJECT
@@ -63,6 +88,8 @@ private slots:
     void weekStartsOnTheLocalesDay();
     void weekNumbersTakeAColumn();
     void coloursAreDrawn();
+    void unreadableColoursGiveWay_data();
+    void unreadableColoursGiveWay();
 
 private:
     QLocale m_systemLocale;
@@ -370,6 +397,64 @@ void TestMonthCalendar::coloursAreDrawn()
     const QSet<QRgb> trailing = inkIn(image, calendar->dayRect(leading), colors.monthBack);
     QVERIFY(trailing.contains(colors.trailingText.rgb()));
     QVERIFY(!trailing.contains(colors.text.rgb()));
+}
+
+void TestMonthCalendar::unreadableColoursGiveWay_data()
+{
+    QTest::addColumn<QColor>("monthBack");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("backText");
+    QTest::addColumn<QColor>("expectedMarks");    // day names and week numbers
+    QTest::addColumn<QColor>("expectedTrailing"); // days of the previous month
+
+    const QColor brown(128, 64, 64);
+    const QColor grey(128, 128, 128);
+    // Brown reads at 7.5:1 on the pale tooltip yellow, grey at 3.9:1 (greyed days need 3:1).
+    QTest::newRow("pale months keep their colours")
+        << QColor(255, 255, 225) << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::black) << brown << grey;
+    // Brown on black is 2.7:1: the marks take the text colour; grey still reads at 5.3:1.
+    QTest::newRow("black months") << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::white)
+                                  << QColor(Qt::black) << QColor(Qt::white) << grey;
+    // On mid grey neither brown (2.6:1) nor grey (1.4:1) reads.
+    QTest::newRow("grey months") << QColor(150, 150, 150) << QColor(Qt::black) << QColor(Qt::white)
+                                 << QColor(Qt::black) << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("black around the months") << QColor(255, 255, 225) << QColor(Qt::black) << QColor(Qt::black)
+                                             << QColor(Qt::white) << brown << grey;
+}
+
+void TestMonthCalendar::unreadableColoursGiveWay()
+{
+    QFETCH(QColor, monthBack);
+    QFETCH(QColor, text);
+    QFETCH(QColor, back);
+    QFETCH(QColor, backText);
+    QFETCH(QColor, expectedMarks);
+    QFETCH(QColor, expectedTrailing);
+
+    const auto calendar = makeCalendar(QDate(2025, 12, 16));
+    MonthCalendar::Colors colors = calendar->colors();
+    colors.back = back;
+    colors.backText = backText;
+    colors.text = text;
+    colors.titleBack = QColor(128, 64, 64);
+    colors.titleText = QColor(Qt::white);
+    colors.monthBack = monthBack;
+    colors.trailingText = QColor(128, 128, 128);
+    calendar->setColors(colors);
+    const QImage image = picture(*calendar);
+
+    const auto check = [&](const QRect &rect, const QColor &background, const QColor &expected) {
+        const QColor found = strongestInk(image, rect, background);
+        QVERIFY2(near(found, expected), qPrintable(found.name() + QStringLiteral(", not ") + expected.name()));
+    };
+    check(calendar->dayNamesRect(0), monthBack, expectedMarks);
+    check(calendar->weekNumberRect(0, 1), monthBack, expectedMarks);
+    const QDate leading = MonthGrid::firstCellDate(QDate(2025, 12, 1), calendar->firstDayOfWeek());
+    check(calendar->dayRect(leading), monthBack, expectedTrailing);
+    check(calendar->dayRect(QDate(2025, 12, 10)), monthBack, text);
+    // The today line is written on the background around the months.
+    check(calendar->todayTextRect(), back, backText);
 }
 
 QTEST_MAIN(TestMonthCalendar)
