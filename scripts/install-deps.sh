@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Hourwise developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever of the build tools is missing, with "test" the test
-# tools too, with "fuzz" clang and its libFuzzer runtime. Does nothing, and needs no network,
-# when everything is already there.
+# tools too, with "bench" the X server and callgrind that bench/startup.sh runs, with "fuzz" clang
+# and its libFuzzer runtime. Does nothing, and needs no network, when everything is already there.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core)
 if [ "${1:-}" = "test" ]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
+fi
+if [ "${1:-}" = "bench" ]; then
+    packages+=(xvfb valgrind)
 fi
 if [ "${1:-}" = "fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
