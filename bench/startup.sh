@@ -1,34 +1,82 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Hourwise developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Times the program's start-up against a bare one-label window of the same size, turn about
-# (program, window, program, ...) on one Xvfb screen, and prints the medians and their ratios:
-# milliseconds to the window's first expose and to its first painted frame, processor time used
-# by then (the figure that other work on the machine disturbs least), and resident memory (VmRSS,
-# and its peak VmHWM) at that frame. Run by hand after a build with the tests:
+# Measures the program's start-up against two floors on one Xvfb screen: the main window's
+# controls built with Qt's stock widgets and no logic ("stock"), and a bare window of the same
+# size holding one label ("one-label"). Run by hand after a build with the tests:
 #
-#   bench/startup.sh [RUNS] [BUILD]      (11 runs each and build/ unless told)
+#   bench/startup.sh [RUNS] [BUILD]        times: RUNS turns (11 unless told) of program, stock,
+#                                          one-label, and build/ unless told
+#   bench/startup.sh --count [BUILD] [DIR] instructions to the first frame, counted by callgrind
+#
+# The times are medians over the turns: milliseconds to the window's first expose and to its first
+# painted frame, processor time used by then (the figure that other work on the machine disturbs
+# least), and resident memory (VmRSS, and its peak VmHWM) at that frame. The counts are exact and
+# barely moved by a busy machine: each program runs once under callgrind and ends at once after its
+# first frame, so everything from the loading of its libraries to that frame counts and nothing
+# after. With DIR the callgrind files stay there (callgrind.NAME) for callgrind_annotate.
 set -euo pipefail
-runs=${1:-11}
-build=${2:-build}
-program=$build/app/hourwise
-yardstick=$build/bench/bench_startup_onelabel
-for exe in "$program" "$yardstick"; do
+here=$(cd "$(dirname "$0")" && pwd)
+mode=time
+if [ "${1:-}" = "--count" ]; then
+    mode=count
+    shift
+    build=${1:-build}
+    keep=${2:-}
+else
+    runs=${1:-11}
+    build=${2:-build}
+fi
+"$here/../scripts/install-deps.sh" bench
+names=(program stock one-label)
+exes=("$build/app/hourwise" "$build/bench/bench_startup_stock" "$build/bench/bench_startup_onelabel")
+for exe in "${exes[@]}"; do
     [ -x "$exe" ] || { echo "missing $exe: build with the tests first" >&2; exit 2; }
 done
-command -v Xvfb >/dev/null || { echo "missing Xvfb: apt-get install xvfb" >&2; exit 2; }
 
 display=":$((70 + $$ % 20))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-results=$(mktemp)
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$results"' EXIT
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
     sleep 0.1
 done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
+if [ "$mode" = count ]; then
+    # A program that forks (a D-Bus launcher, say) leaves a file for the child as well, holding
+    # the parent's count up to the fork; the parent's own file is the one with the most.
+    count() { # NAME EXE
+        HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 300 \
+            valgrind --tool=callgrind --callgrind-out-file="$work/$1.%p" "$2" >/dev/null 2>&1 ||
+            { echo "$1 did not reach its first frame under callgrind" >&2; exit 1; }
+        local best=0 file n
+        for file in "$work/$1".*; do
+            n=$(awk '/^(summary|totals):/ { print $2; exit }' "$file")
+            if [ "${n:-0}" -gt "$best" ]; then
+                best=$n
+                [ -z "$keep" ] || cp "$file" "$keep/callgrind.$1"
+            fi
+        done
+        echo "$best"
+    }
+    [ -z "$keep" ] || mkdir -p "$keep"
+    declare -A counted
+    for i in "${!names[@]}"; do
+        counted[${names[$i]}]=$(count "${names[$i]}" "${exes[$i]}")
+    done
+    printf '%-28s %14s %14s %14s\n' "instructions to first frame" "${names[@]}"
+    printf '%-28s %14s %14s %14s\n' "" "${counted[program]}" "${counted[stock]}" "${counted[one-label]}"
+    printf '%-28s %14s %14s\n' "program ÷" "$(ratio "${counted[program]}" "${counted[stock]}")" \
+        "$(ratio "${counted[program]}" "${counted[one-label]}")"
+    exit 0
+fi
+
+results=$work/results
 # One run: "NAME visible_ms V paint_ms P cpu_ms C rss_kb R hwm_kb H". The launch time is taken by the
 # shell just before the start, so loading the libraries counts.
 measure() {
@@ -38,20 +86,23 @@ measure() {
     echo "$1 $line" >>"$results"
 }
 # A first start of each, not counted, fills the file cache.
-HOURWISE_STARTUP_PROBE=1 "$program" >/dev/null 2>&1 || true
-HOURWISE_STARTUP_PROBE=1 "$yardstick" >/dev/null 2>&1 || true
+for exe in "${exes[@]}"; do
+    HOURWISE_STARTUP_PROBE=1 "$exe" >/dev/null 2>&1 || true
+done
 for _ in $(seq "$runs"); do
-    measure program "$program"
-    measure one-label "$yardstick"
+    for i in "${!names[@]}"; do
+        measure "${names[$i]}" "${exes[$i]}"
+    done
 done
 
 median() { # NAME FIELD
     awk -v n="$1" -v f="$2" '$1 == n { for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1) }' "$results" |
         sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-printf '%-24s %12s %12s %8s\n' "median of $runs runs" program one-label ratio
+printf '%-20s %10s %10s %10s %10s %10s\n' "median of $runs runs" "${names[@]}" "÷ stock" "÷ one-label"
 for field in visible_ms paint_ms cpu_ms rss_kb hwm_kb; do
     a=$(median program "$field")
-    b=$(median one-label "$field")
-    printf '%-24s %12s %12s %8s\n' "$field" "$a" "$b" "$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
+    b=$(median stock "$field")
+    c=$(median one-label "$field")
+    printf '%-20s %10s %10s %10s %10s %10s\n' "$field" "$a" "$b" "$c" "$(ratio "$a" "$b")" "$(ratio "$a" "$c")"
 done

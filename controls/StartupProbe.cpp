@@ -16,6 +16,9 @@
 namespace {
 
 constexpr char Variable[] = "HOURWISE_STARTUP_PROBE";
+// Set as well, the program ends at once after the report, skipping its orderly close: a
+// profiler then counts only what it took to reach the first frame.
+constexpr char HaltVariable[] = "HOURWISE_STARTUP_PROBE_HALT";
 
 double clockSeconds(clockid_t clock)
 {
@@ -102,5 +105,7 @@ void StartupProbe::report()
     std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, m_paintedMs,
                 cpuMs, statusKb(status, "VmRSS:"), statusKb(status, "VmHWM:"));
     std::fflush(stdout);
+    if (qEnvironmentVariableIsSet(HaltVariable))
+        _exit(0);
     QCoreApplication::exit(0);
 }

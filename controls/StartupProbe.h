@@ -9,7 +9,9 @@ class QWidget;
 // Measures how long the program takes to show its window, for bench/startup.sh. Only when the
 // environment variable HOURWISE_STARTUP_PROBE is set: it then prints, on standard output, the
 // milliseconds from launch to the window's first expose and to its first painted frame, the
-// processor time used by then, and the resident memory at that point, and ends the program. Without the variable it does nothing.
+// processor time used by then, and the resident memory at that point, and ends the program (at
+// once, without closing anything, when HOURWISE_STARTUP_PROBE_HALT is set too). Without the
+// variable it does nothing.
 //
 // The variable's value is the launch time as seconds since the epoch (bash's $EPOCHREALTIME, taken
 // just before the program is started); any other value, such as 1, measures from the process's

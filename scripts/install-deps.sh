@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Hourwise developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages whatever of the build tools is missing, with "test" the test
-# tools too, with "fuzz" clang and its libFuzzer runtime, with "package" the Debian packaging
-# tools and every build dependency that debian/control names. Does nothing, and needs no network,
-# when everything is already there.
+# tools too, with "bench" the X server and callgrind that bench/startup.sh runs, with "fuzz" clang
+# and its libFuzzer runtime, with "package" the Debian packaging tools and every build dependency
+# that debian/control names. Does nothing, and needs no network, when everything is already there.
 set -euo pipefail
 
 # Qt Linguist's lupdate and lrelease build the translations; Qt's own translations give the
@@ -17,6 +17,9 @@ fi
 # The Wayland test: a headless compositor, and Qt's Wayland platform.
 if [ "${1:-}" = "test" ]; then
     packages+=(weston qt6-wayland)
+fi
+if [ "${1:-}" = "bench" ]; then
+    packages+=(xvfb valgrind)
 fi
 if [ "${1:-}" = "fuzz" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
