@@ -310,6 +310,30 @@
     </message>
 </context>
 <context>
+    <name>NoDisplayNotice</name>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY y WAYLAND_DISPLAY no están definidas</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 does not answer</source>
+        <translation>DISPLAY=%1 no responde</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 does not answer</source>
+        <translation>WAYLAND_DISPLAY=%1 no responde</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 and WAYLAND_DISPLAY=%2 do not answer</source>
+        <translation>DISPLAY=%1 y WAYLAND_DISPLAY=%2 no responden</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
+        <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
+        <translation>%1: no se puede abrir una pantalla: no hay ningún escritorio X11 o Wayland accesible (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>

@@ -310,6 +310,30 @@
     </message>
 </context>
 <context>
+    <name>NoDisplayNotice</name>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY e WAYLAND_DISPLAY non sono impostate</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 does not answer</source>
+        <translation>DISPLAY=%1 non risponde</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 does not answer</source>
+        <translation>WAYLAND_DISPLAY=%1 non risponde</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 and WAYLAND_DISPLAY=%2 do not answer</source>
+        <translation>DISPLAY=%1 e WAYLAND_DISPLAY=%2 non rispondono</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
+        <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
+        <translation>%1: impossibile aprire un display: nessun desktop X11 o Wayland raggiungibile (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>

@@ -310,6 +310,30 @@
     </message>
 </context>
 <context>
+    <name>NoDisplayNotice</name>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 does not answer</source>
+        <translation>DISPLAY=%1 nie odpowiada</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 does not answer</source>
+        <translation>WAYLAND_DISPLAY=%1 nie odpowiada</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 and WAYLAND_DISPLAY=%2 do not answer</source>
+        <translation>DISPLAY=%1 i WAYLAND_DISPLAY=%2 nie odpowiadają</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
+        <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
+        <translation>%1: nie można otworzyć ekranu: brak dostępnego pulpitu X11 ani Wayland (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>

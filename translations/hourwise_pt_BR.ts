@@ -310,6 +310,30 @@
     </message>
 </context>
 <context>
+    <name>NoDisplayNotice</name>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>DISPLAY e WAYLAND_DISPLAY não estão definidas</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 does not answer</source>
+        <translation>DISPLAY=%1 não responde</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 does not answer</source>
+        <translation>WAYLAND_DISPLAY=%1 não responde</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 and WAYLAND_DISPLAY=%2 do not answer</source>
+        <translation>DISPLAY=%1 e WAYLAND_DISPLAY=%2 não respondem</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
+        <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
+        <translation>%1: não é possível abrir uma tela: nenhuma área de trabalho X11 ou Wayland acessível (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>

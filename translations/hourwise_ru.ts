@@ -310,6 +310,30 @@
     </message>
 </context>
 <context>
+    <name>NoDisplayNotice</name>
+    <message>
+        <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
+        <translation>переменные DISPLAY и WAYLAND_DISPLAY не заданы</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 does not answer</source>
+        <translation>DISPLAY=%1 не отвечает</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 does not answer</source>
+        <translation>WAYLAND_DISPLAY=%1 не отвечает</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 and WAYLAND_DISPLAY=%2 do not answer</source>
+        <translation>DISPLAY=%1 и WAYLAND_DISPLAY=%2 не отвечают</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
+        <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
+        <translation>%1: не удаётся открыть дисплей: нет доступного рабочего стола X11 или Wayland (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
