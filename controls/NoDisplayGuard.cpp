@@ -3,6 +3,7 @@
 #include "NoDisplayGuard.h"
 
 #include "NoDisplayNotice.h"
+#include "UiTranslator.h"
 
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -149,6 +150,8 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
     lock.unlock();
 
     if (!xServerAnswers() && !waylandAnswers()) {
+        // The application object exists by now, so the line can be in the user's language.
+        UiTranslator::installForUser();
         const QByteArray line =
             (NoDisplayNotice::line(program, QProcessEnvironment::systemEnvironment()) + QLatin1Char('\n'))
                 .toLocal8Bit();

@@ -77,6 +77,9 @@ Outcome run(const Start &start, const QString &runtimeDir)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : PlatformVariables)
         environment.remove(name);
+    // The line is in the user's language: English unless a start asks for another.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
     for (const QString &setting : start.settings) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
@@ -120,6 +123,8 @@ private slots:
     void cleanupTestCase();
     void noDesktop_data();
     void noDesktop();
+    void noDesktopInTheUserLanguage_data();
+    void noDesktopInTheUserLanguage();
     void leftToQt_data();
     void leftToQt();
     void unknownOptionWithADesktop();
@@ -197,6 +202,37 @@ void TestNoDisplay::noDesktop()
     QCOMPARE(outcome.code, 1);
     QCOMPARE(outcome.coreFiles, QStringList());
     QCOMPARE(outcome.out, QByteArray());
+}
+
+void TestNoDisplay::noDesktopInTheUserLanguage_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("German") << QStringList{QStringLiteral("LANGUAGE=de")}
+                            << QStringLiteral("hourwise: Anzeige kann nicht geöffnet werden: keine X11- oder "
+                                              "Wayland-Arbeitsumgebung erreichbar (DISPLAY und WAYLAND_DISPLAY "
+                                              "sind nicht gesetzt)");
+    QTest::newRow("Russian, a display that does not answer")
+        << QStringList{QStringLiteral("LANGUAGE=ru"), QStringLiteral("DISPLAY=:999")}
+        << QStringLiteral("hourwise: не удаётся открыть дисплей: нет доступного рабочего стола X11 или Wayland "
+                          "(DISPLAY=:999 не отвечает)");
+    QTest::newRow("a language with no translation stays English") << QStringList{QStringLiteral("LANGUAGE=xx")}
+        << QStringLiteral("hourwise: cannot open a display: no X11 or Wayland desktop is reachable "
+                          "(DISPLAY and WAYLAND_DISPLAY are not set)");
+}
+
+void TestNoDisplay::noDesktopInTheUserLanguage()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, line);
+
+    Start start;
+    start.settings = settings;
+    const Outcome outcome = run(start, m_runtimeDir.path());
+    QCOMPARE(QString::fromUtf8(outcome.err), line + QLatin1Char('\n'));
+    QCOMPARE(outcome.code, 1);
+    QCOMPARE(outcome.coreFiles, QStringList());
 }
 
 void TestNoDisplay::leftToQt_data()
