@@ -5,10 +5,11 @@
 // widgets, at the same places, in the same fonts and with the same texts as the program shows
 // at first, and with no logic behind them. What the program costs beyond this is its own code.
 #include "Fonts.h"
-#include "PickerValue.h"
+#include "TimeFormat.h"
 #include "StartupProbe.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -92,7 +93,7 @@ void addHeader(QWidget *window, const char *text, int top)
 QTimeEdit *addTime(QWidget *window, const QRect &place, int hour, bool off)
 {
     auto *edit = new QTimeEdit(QTime(hour, 0), window);
-    edit->setDisplayFormat(PickerValue::timeFormatWithSeconds());
+    edit->setDisplayFormat(TimeFormat::forPicker(QLocale()));
     edit->setGeometry(place);
     edit->setEnabled(!off);
     return edit;
