@@ -32,17 +32,8 @@ installed() {
     dpkg-query -W -f='${db:Status-Status}' hourwise 2>/dev/null | grep -qv '^not-installed$'
 }
 
-# Polls a command until it succeeds or the seconds run out.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=/dev/null
+source scripts/wait-for.sh # from the top of the tree, where the script has moved
 
 workdir=$(mktemp -d)
 pids=()

@@ -22,16 +22,8 @@ for tool in Xvfb openbox xdotool xprop; do
 done
 [ -x "$prog" ] || fail "no program at $prog"
 
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-for.sh"
 
 # What each language shows: --help's description and the Calendar window's title.
 declare -A description=(

@@ -20,17 +20,8 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
 done
 [ -x "$prog" ] || fail "no program at $prog"
 
-# Polls a command until it succeeds or the seconds run out.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-for.sh"
 
 # --- Printing options: no display needed ----------------------------------------------------
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --version 2>/dev/null)
