@@ -82,6 +82,7 @@ echo "$lintian_out"
 # --debian: Debian's compiler makes PIE by default, with no flag on the command line to find;
 # the ELF check below sees it in the program itself.
 blhc --debian --all "$log" || fail "blhc: hardening flags missing from the commands above"
+echo "ok: blhc finds the hardening flags on every compile and link command"
 
 # --- The program itself: PIE, full RELRO, stack protector, fortified functions, no RPATH ------
 unpacked=$work/unpacked
@@ -101,9 +102,9 @@ grep -q '__stack_chk_fail' <<<"$symbols" || fail "hourwise has no stack protecto
 # Fortification shows as the checking variants (__memcpy_chk and the like) of the C library's
 # functions that the code calls with sizes the compiler knows. As hardening-check judges it:
 # some checked calls pass; only plain calls with no checked one at all fail.
-fortified=$(grep -oE '\b__[a-z0-9_]+_chk\b' <<<"$symbols" | grep -v '^__stack_chk' | sort -u | tr '\n' ' ')
+fortified=$(grep -oE '\b__[a-z0-9_]+_chk\b' <<<"$symbols" | grep -v '^__stack_chk' | sort -u | paste -sd ' ')
 fortifiable='memcpy|memmove|memset|mempcpy|strcpy|stpcpy|strncpy|strcat|strncat|sprintf|snprintf|vsprintf|vsnprintf|printf|fprintf|vprintf|vfprintf|fgets|read|pread|getcwd|realpath'
-plain=$(grep -oE "\bUND ($fortifiable)(@|\b)" <<<"$symbols" | sed -E 's/^UND //; s/@$//' | sort -u | tr '\n' ' ')
+plain=$(grep -oE "\bUND ($fortifiable)(@|\b)" <<<"$symbols" | sed -E 's/^UND //; s/@$//' | sort -u | paste -sd ' ')
 if [ -z "$fortified" ]; then
     [ -z "$plain" ] || fail "hourwise calls fortifiable functions unchecked ($plain) and none checked"
     fortified="none needed"
