@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppIcon.h"
 
+#include "IconPixels.h"
+
 #include <QCoreApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QMap>
 
 #include <cmath>
@@ -11,10 +13,6 @@
 namespace AppIcon {
 
 namespace {
-
-// Title bars and taskbars at up to twice the normal scale, and the About window's picture at
-// 1, 1.25, 1.5 and 2. Larger renderings are for the icon theme only.
-constexpr int Sizes[] = {16, 20, 24, 32, 40, 48, 64};
 
 struct Pictures
 {
@@ -30,13 +28,12 @@ void release()
     pictures = nullptr;
 }
 
-// Read as PNG straight away. Naming the format is not enough: a reader that may still guess
-// loads every image plugin (and the JPEG library) to ask each whether it reads the file first.
-QPixmap readPng(const QString &path)
+// The compiled-in pixels need no decoding: they are already in the pixmap's own format.
+QPixmap fromPixels(const IconPixels::Picture &picture)
 {
-    QImageReader reader(path, "PNG");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    const QImage image(reinterpret_cast<const uchar *>(picture.pixels), picture.size, picture.size,
+                       picture.size * int(sizeof(*picture.pixels)), picture.format);
+    return QPixmap::fromImage(image);
 }
 
 // Built once for the whole run: a fresh icon per use would be cached again under a key of its
@@ -45,9 +42,11 @@ const Pictures &loaded()
 {
     if (!pictures) {
         pictures = new Pictures;
-        for (const int size : Sizes) {
-            const QPixmap picture = readPng(QStringLiteral(":/icons/hourwise-%1.png").arg(size));
-            pictures->bySize.insert(size, picture);
+        // Title bars and taskbars at up to twice the normal scale, and the About window's
+        // picture at 1, 1.25, 1.5 and 2. Larger renderings are for the icon theme only.
+        for (int i = 0; i < IconPixels::count; ++i) {
+            const QPixmap picture = fromPixels(IconPixels::pictures[i]);
+            pictures->bySize.insert(IconPixels::pictures[i].size, picture);
             pictures->icon.addPixmap(picture);
         }
         qAddPostRoutine(release);
