@@ -62,7 +62,9 @@ QStringList UiTranslator::languages()
 
 QString UiTranslator::installForUser()
 {
-    const QString language = UiLanguage::choose(QLocale::system().uiLanguages(), languages());
+    const QStringList wanted = QLocale::system().uiLanguages();
+    // Listing the translations built in is most of the cost here, and English needs none.
+    const QString language = UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages()) : QString();
     return install(language) ? language : QString();
 }
 

@@ -17,15 +17,20 @@ bool serves(const QString &translation, const QLocale &wanted)
     return !translation.contains(u'_') || offered.territory() == wanted.territory();
 }
 
+// QLocale fills in the likely region and script ("pt" is Portuguese of Brazil) and turns
+// whatever it does not know into the C locale.
+bool known(const QLocale &wanted)
+{
+    return wanted.language() != QLocale::C && wanted.language() != QLocale::AnyLanguage;
+}
+
 } // namespace
 
 QString choose(const QStringList &uiLanguages, const QStringList &translations)
 {
     for (const QString &entry : uiLanguages) {
-        // QLocale fills in the likely region and script ("pt" is Portuguese of Brazil) and
-        // turns whatever it does not know into the C locale.
         const QLocale wanted(entry);
-        if (wanted.language() == QLocale::C || wanted.language() == QLocale::AnyLanguage)
+        if (!known(wanted))
             continue;
         if (wanted.language() == QLocale::English)
             return {};
@@ -35,6 +40,16 @@ QString choose(const QStringList &uiLanguages, const QStringList &translations)
         }
     }
     return {};
+}
+
+bool mayTranslate(const QStringList &uiLanguages)
+{
+    for (const QString &entry : uiLanguages) {
+        const QLocale wanted(entry);
+        if (known(wanted))
+            return wanted.language() != QLocale::English;
+    }
+    return false;
 }
 
 } // namespace UiLanguage

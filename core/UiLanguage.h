@@ -19,4 +19,9 @@ namespace UiLanguage {
 // ("C", "xx", empty or malformed ones) are passed over.
 QString choose(const QStringList &uiLanguages, const QStringList &translations);
 
+// Whether choose() could give anything but English for `uiLanguages`, whatever translations
+// there are: not when the first language it knows is English, nor when it knows none. Listing
+// the translations can then be left out.
+bool mayTranslate(const QStringList &uiLanguages);
+
 } // namespace UiLanguage
