@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <climits>
+#include <cmath>
 
 class TestWindowBuilder : public QObject
 {
@@ -27,6 +28,8 @@ private slots:
     void captionTooWideIsSetNarrower();
     void narrowedAsIfEveryStretchWereTried_data();
     void narrowedAsIfEveryStretchWereTried();
+    void buttonNarrowedAsIfEveryStretchWereTried_data();
+    void buttonNarrowedAsIfEveryStretchWereTried();
     void buttonTakesEnterOnlyWhenAutoDefault_data();
     void buttonTakesEnterOnlyWhenAutoDefault();
 };
@@ -120,6 +123,11 @@ void TestWindowBuilder::narrowedAsIfEveryStretchWereTried_data()
     QTest::newRow("accents, euro sign and a clef beyond 16 bits")
         << QString::fromUtf8("Überstunden 𝄞 €:") << Fonts::tahoma(11);
     QTest::newRow("two lines") << "Overtime\nrate per hour:" << Fonts::tahoma(11);
+    // Long captions, where scaling a width measured at one stretch to another strays by more
+    // than a pixel.
+    QTest::newRow("long, in the header size") << "Show the number in the memory (Ctrl+R)" << Fonts::tahoma(17);
+    QTest::newRow("long and bold, sign beyond ASCII")
+        << QString::fromUtf8("Copyright © 2026 Die Hourwise-Entwickler") << Fonts::tahoma(11, true);
 }
 
 // Trying every stretch from 99% down, the way captions were first narrowed, must give the same
@@ -161,6 +169,57 @@ void TestWindowBuilder::narrowedAsIfEveryStretchWereTried()
         QCOMPARE(label->font().families(), font.families());
         QCOMPARE(label->font().pixelSize(), font.pixelSize());
         QCOMPARE(label->font().bold(), font.bold());
+    }
+}
+
+void TestWindowBuilder::buttonNarrowedAsIfEveryStretchWereTried_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QFont>("font");
+
+    // & marks the shortcut letter and is not drawn; && is drawn as one &.
+    QTest::newRow("shortcut letter") << "Taschen&rechner" << Fonts::verdana(11);
+    QTest::newRow("drawn ampersand") << "Salary && &Overtime" << Fonts::verdana(11);
+    QTest::newRow("bold, beyond 16 bits") << QString::fromUtf8("&Überstunden 𝄞") << Fonts::tahoma(11, true);
+}
+
+// A button's caption narrows as a label's does, within the room its frame leaves.
+void TestWindowBuilder::buttonNarrowedAsIfEveryStretchWereTried()
+{
+    QFETCH(QString, caption);
+    QFETCH(QFont, font);
+
+    QWidget window;
+    window.setFont(font);
+    QPushButton probe(caption, &window);
+    probe.resize(300, 23);
+    const int frame = probe.width() - WindowBuilder::buttonTextRoom(&probe);
+    const int natural = int(std::ceil(WindowBuilder::buttonTextWidth(&probe)));
+    QMap<int, int> widthAt; // stretch -> the caption's width, rounded up
+    for (int stretch = 99; stretch >= 75; --stretch) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        probe.setFont(narrower);
+        widthAt.insert(stretch, int(std::ceil(WindowBuilder::buttonTextWidth(&probe))));
+    }
+
+    for (int room = natural - 1; room >= natural * 6 / 10; --room) {
+        int expected = 75;
+        for (int stretch = 99; stretch >= 75; --stretch) {
+            if (widthAt.value(stretch) <= room) {
+                expected = stretch;
+                break;
+            }
+        }
+        QPushButton *button = WindowBuilder::makeButton(&window, QStringLiteral("Button1"), caption,
+                                                        QRect(10, 8, room + frame, 23), true);
+        const QString where = QStringLiteral("room %1 of %2").arg(room).arg(natural);
+        QVERIFY2(WindowBuilder::buttonTextRoom(button) == room, qPrintable(where));
+        const int stretch = button->font().stretch();
+        QVERIFY2(stretch == expected, qPrintable(where + QStringLiteral(": stretch %1, not %2").arg(stretch).arg(expected)));
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->size(), QSize(room + frame, 23));
+        delete button;
     }
 }
 
