@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Hourwise developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the program's start-up against two floors on one Xvfb screen: the main window's
-# controls built with Qt's stock widgets and no logic ("stock"), and a bare window of the same
-# size holding one label ("one-label"). Run by hand after a build with the tests:
+# Measures the program's start-up against floors on one Xvfb screen: the main window's controls
+# built with Qt's stock widgets and no logic ("stock"); the same form with the captions that the
+# program narrows to fit set in the same narrowed fonts ("stock+fonts": what the window shows,
+# without the work of choosing those fonts); and a bare window of the same size holding one label
+# ("one-label"). Run by hand after a build with the tests:
 #
-#   bench/startup.sh [RUNS] [BUILD]        times: RUNS turns (11 unless told) of program, stock,
-#                                          one-label, and build/ unless told
+#   bench/startup.sh [RUNS] [BUILD]        times: RUNS turns (11 unless told) of each in turn,
+#                                          and build/ unless told
 #   bench/startup.sh --count [BUILD] [DIR] instructions to the first frame, counted by callgrind
 #
 # The times are medians over the turns: milliseconds to the window's first expose and to its first
@@ -28,8 +30,9 @@ else
     build=${2:-build}
 fi
 "$here/../scripts/install-deps.sh" bench
-names=(program stock one-label)
-exes=("$build/app/hourwise" "$build/bench/bench_startup_stock" "$build/bench/bench_startup_onelabel")
+names=(program stock stock+fonts one-label)
+exes=("$build/app/hourwise" "$build/bench/bench_startup_stock" "$build/bench/bench_startup_stock"
+      "$build/bench/bench_startup_onelabel")
 for exe in "${exes[@]}"; do
     [ -x "$exe" ] || { echo "missing $exe: build with the tests first" >&2; exit 2; }
 done
@@ -47,19 +50,37 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
+# The captions the program narrows on this machine's fonts, and their stretches, as its probe
+# lists them ("narrowed<TAB>CAPTION=STRETCH<TAB>..."), for the stock form to show the same.
+narrowed=$(HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 30 "${exes[0]}" 2>/dev/null |
+    grep '^narrowed') || { echo "the program gave no list of narrowed captions" >&2; exit 1; }
+IFS=$'\t' read -r -a fields <<<"$narrowed"
+narrow_args=()
+for field in "${fields[@]:1}"; do
+    narrow_args+=(--narrow "$field")
+done
+echo "narrowed by the program: ${fields[*]:1}"
+# Sets cmd to the command line of the I-th program.
+command_of() { # I
+    cmd=("${exes[$1]}")
+    [ "${names[$1]}" != stock+fonts ] || cmd+=("${narrow_args[@]}")
+}
+
 if [ "$mode" = count ]; then
     # A program that forks (a D-Bus launcher, say) leaves a file for the child as well, holding
     # the parent's count up to the fork; the parent's own file is the one with the most.
-    count() { # NAME EXE
+    count() { # NAME COMMAND...
+        local name=$1
+        shift
         HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 300 \
-            valgrind --tool=callgrind --callgrind-out-file="$work/$1.%p" "$2" >/dev/null 2>&1 ||
-            { echo "$1 did not reach its first frame under callgrind" >&2; exit 1; }
+            valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" "$@" >/dev/null 2>&1 ||
+            { echo "$name did not reach its first frame under callgrind" >&2; exit 1; }
         local best=0 file n
-        for file in "$work/$1".*; do
+        for file in "$work/$name".*; do
             n=$(awk '/^(summary|totals):/ { print $2; exit }' "$file")
             if [ "${n:-0}" -gt "$best" ]; then
                 best=$n
-                [ -z "$keep" ] || cp "$file" "$keep/callgrind.$1"
+                [ -z "$keep" ] || cp "$file" "$keep/callgrind.$name"
             fi
         done
         echo "$best"
@@ -67,23 +88,26 @@ if [ "$mode" = count ]; then
     [ -z "$keep" ] || mkdir -p "$keep"
     declare -A counted
     for i in "${!names[@]}"; do
-        counted[${names[$i]}]=$(count "${names[$i]}" "${exes[$i]}")
+        command_of "$i"
+        counted[${names[$i]}]=$(count "${names[$i]}" "${cmd[@]}")
     done
-    printf '%-28s %14s %14s %14s\n' "instructions to first frame" "${names[@]}"
-    printf '%-28s %14s %14s %14s\n' "" "${counted[program]}" "${counted[stock]}" "${counted[one-label]}"
-    printf '%-28s %14s %14s\n' "program ÷" "$(ratio "${counted[program]}" "${counted[stock]}")" \
-        "$(ratio "${counted[program]}" "${counted[one-label]}")"
+    printf '%-28s %14s %14s %14s %14s\n' "instructions to first frame" "${names[@]}"
+    printf '%-28s %14s %14s %14s %14s\n' "" "${counted[program]}" "${counted[stock]}" "${counted[stock+fonts]}" \
+        "${counted[one-label]}"
+    printf '%-28s %14s %14s %14s %14s\n' "program ÷" "" "$(ratio "${counted[program]}" "${counted[stock]}")" \
+        "$(ratio "${counted[program]}" "${counted[stock+fonts]}")" "$(ratio "${counted[program]}" "${counted[one-label]}")"
     exit 0
 fi
 
 results=$work/results
 # One run: "NAME visible_ms V paint_ms P cpu_ms C rss_kb R hwm_kb H". The launch time is taken by the
 # shell just before the start, so loading the libraries counts.
-measure() {
+measure() { # I
     local line
-    line=$(HOURWISE_STARTUP_PROBE=$EPOCHREALTIME timeout 30 "$2" 2>/dev/null | grep '^visible_ms ') ||
-        { echo "$1 gave no figures" >&2; exit 1; }
-    echo "$1 $line" >>"$results"
+    command_of "$1"
+    line=$(HOURWISE_STARTUP_PROBE=$EPOCHREALTIME timeout 30 "${cmd[@]}" 2>/dev/null | grep '^visible_ms ') ||
+        { echo "${names[$1]} gave no figures" >&2; exit 1; }
+    echo "${names[$1]} $line" >>"$results"
 }
 # A first start of each, not counted, fills the file cache.
 for exe in "${exes[@]}"; do
@@ -91,7 +115,7 @@ for exe in "${exes[@]}"; do
 done
 for _ in $(seq "$runs"); do
     for i in "${!names[@]}"; do
-        measure "${names[$i]}" "${exes[$i]}"
+        measure "$i"
     done
 done
 
@@ -99,10 +123,13 @@ median() { # NAME FIELD
     awk -v n="$1" -v f="$2" '$1 == n { for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1) }' "$results" |
         sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-printf '%-20s %10s %10s %10s %10s %10s\n' "median of $runs runs" "${names[@]}" "÷ stock" "÷ one-label"
+printf '%-20s %10s %10s %11s %10s %8s %8s %8s\n' "median of $runs runs" "${names[@]}" "÷ stock" "÷ +fonts" \
+    "÷ 1-label"
 for field in visible_ms paint_ms cpu_ms rss_kb hwm_kb; do
     a=$(median program "$field")
     b=$(median stock "$field")
+    f=$(median stock+fonts "$field")
     c=$(median one-label "$field")
-    printf '%-20s %10s %10s %10s %10s %10s\n' "$field" "$a" "$b" "$c" "$(ratio "$a" "$b")" "$(ratio "$a" "$c")"
+    printf '%-20s %10s %10s %11s %10s %8s %8s %8s\n' "$field" "$a" "$b" "$f" "$c" "$(ratio "$a" "$b")" \
+        "$(ratio "$a" "$f")" "$(ratio "$a" "$c")"
 done

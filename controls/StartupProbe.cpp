@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartupProbe.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -104,6 +107,17 @@ void StartupProbe::report()
     const double cpuMs = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) * 1000.0;
     std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, m_paintedMs,
                 cpuMs, statusKb(status, "VmRSS:"), statusKb(status, "VmHWM:"));
+    QStringList narrowed;
+    for (const QWidget *control : m_window->findChildren<QWidget *>()) {
+        const int stretch = control->font().stretch();
+        if (stretch <= 0 || stretch == QFont::Unstretched)
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            narrowed << label->text() + u'=' + QString::number(stretch);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            narrowed << button->text() + u'=' + QString::number(stretch);
+    }
+    std::printf("narrowed%s%s\n", narrowed.isEmpty() ? "" : "\t", qPrintable(narrowed.join(u'\t')));
     std::fflush(stdout);
     if (qEnvironmentVariableIsSet(HaltVariable))
         _exit(0);

@@ -10,8 +10,10 @@ class QWidget;
 // environment variable HOURWISE_STARTUP_PROBE is set: it then prints, on standard output, the
 // milliseconds from launch to the window's first expose and to its first painted frame, the
 // processor time used by then, and the resident memory at that point, and ends the program (at
-// once, without closing anything, when HOURWISE_STARTUP_PROBE_HALT is set too). Without the
-// variable it does nothing.
+// once, without closing anything, when HOURWISE_STARTUP_PROBE_HALT is set too). A second line,
+// "narrowed", lists the captions set in a narrower font to fit, as tab-separated CAPTION=STRETCH,
+// so that the benchmark's stock form can be given the same fonts. Without the variable it does
+// nothing.
 //
 // The variable's value is the launch time as seconds since the epoch (bash's $EPOCHREALTIME, taken
 // just before the program is started); any other value, such as 1, measures from the process's

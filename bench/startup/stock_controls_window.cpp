@@ -4,6 +4,12 @@
 // The fairer yardstick for bench/startup.sh: the main window's controls built with Qt's stock
 // widgets, at the same places, in the same fonts and with the same texts as the program shows
 // at first, and with no logic behind them. What the program costs beyond this is its own code.
+//
+//   bench_startup_stock [--narrow CAPTION=STRETCH]...
+//
+// --narrow sets that caption (a label's, the check box's or a button's) in its font at STRETCH
+// percent, as the program sets the captions its neighbours leave too little room: the form then
+// also shows the narrowed fonts, without any of the work of choosing them.
 #include "Fonts.h"
 #include "TimeFormat.h"
 #include "StartupProbe.h"
@@ -13,15 +19,29 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace {
 
 enum class Look { Header, Window, Tahoma, TahomaBold, VerdanaBold };
+
+// Caption -> stretch, from --narrow.
+QHash<QString, int> narrowed;
+
+QFont narrowedIfAsked(QFont font, const QString &caption)
+{
+    const auto stretch = narrowed.constFind(caption);
+    if (stretch != narrowed.cend())
+        font.setStretch(*stretch);
+    return font;
+}
 
 QFont fontFor(Look look)
 {
@@ -134,7 +154,26 @@ void addResult(QWidget *window, const QRect &place, bool bold)
 void addButton(QWidget *parent, const char *text, const QRect &place)
 {
     auto *button = new QPushButton(QString::fromLatin1(text), parent);
+    if (narrowed.contains(button->text()))
+        button->setFont(narrowedIfAsked(button->font(), button->text()));
     button->setGeometry(place);
+}
+
+bool readNarrowed(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument != QStringLiteral("--narrow") || i + 1 == arguments.size())
+            return false;
+        const QString value = arguments.at(++i);
+        const qsizetype equals = value.lastIndexOf(u'=');
+        bool isNumber = false;
+        const int stretch = equals > 0 ? value.mid(equals + 1).toInt(&isNumber) : 0;
+        if (!isNumber || stretch < 1 || stretch > 4000)
+            return false;
+        narrowed.insert(value.left(equals), stretch);
+    }
+    return true;
 }
 
 } // namespace
@@ -142,6 +181,10 @@ void addButton(QWidget *parent, const char *text, const QRect &place)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (!readNarrowed(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "usage: bench_startup_stock [--narrow CAPTION=STRETCH]...\n");
+        return 2;
+    }
     QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Hourwise"));
@@ -157,6 +200,8 @@ int main(int argc, char *argv[])
     addTime(&window, {230, 42, 97, 21}, 17, false);
     addSpin(&window, {352, 42, 55, 21}, 8.0, false);
     auto *overtime = new QCheckBox(QStringLiteral("Overtime:"), &window);
+    if (narrowed.contains(overtime->text()))
+        overtime->setFont(narrowedIfAsked(overtime->font(), overtime->text()));
     overtime->setGeometry(22, 68, 75, 19);
     overtime->resize(qMax(75, overtime->sizeHint().width()), 19);
     addTime(&window, {110, 68, 97, 21}, 17, true);
@@ -178,8 +223,9 @@ int main(int argc, char *argv[])
 
     for (const Caption &caption : captions) {
         auto *label = new QLabel(QString::fromLatin1(caption.text), &window);
-        if (caption.look != Look::Window)
-            label->setFont(fontFor(caption.look));
+        if (caption.look != Look::Window || narrowed.contains(label->text()))
+            label->setFont(narrowedIfAsked(caption.look != Look::Window ? fontFor(caption.look) : label->font(),
+                                           label->text()));
         const QSize needed = label->sizeHint();
         label->setGeometry(caption.stored.left(), caption.stored.top(), qMax(caption.stored.width(), needed.width()),
                            qMax(caption.stored.height(), needed.height()));
