@@ -35,12 +35,15 @@ enum class Look { Header, Window, Tahoma, TahomaBold, VerdanaBold };
 // Caption -> stretch, from --narrow.
 QHash<QString, int> narrowed;
 
-QFont narrowedIfAsked(QFont font, const QString &caption)
+// Sets `control`'s font of the moment at the stretch --narrow gave for `caption`, if it gave one.
+void narrowIfAsked(QWidget *control, const QString &caption)
 {
     const auto stretch = narrowed.constFind(caption);
-    if (stretch != narrowed.cend())
-        font.setStretch(*stretch);
-    return font;
+    if (stretch == narrowed.cend())
+        return;
+    QFont font = control->font();
+    font.setStretch(*stretch);
+    control->setFont(font);
 }
 
 QFont fontFor(Look look)
@@ -154,8 +157,7 @@ void addResult(QWidget *window, const QRect &place, bool bold)
 void addButton(QWidget *parent, const char *text, const QRect &place)
 {
     auto *button = new QPushButton(QString::fromLatin1(text), parent);
-    if (narrowed.contains(button->text()))
-        button->setFont(narrowedIfAsked(button->font(), button->text()));
+    narrowIfAsked(button, button->text());
     button->setGeometry(place);
 }
 
@@ -200,8 +202,7 @@ int main(int argc, char *argv[])
     addTime(&window, {230, 42, 97, 21}, 17, false);
     addSpin(&window, {352, 42, 55, 21}, 8.0, false);
     auto *overtime = new QCheckBox(QStringLiteral("Overtime:"), &window);
-    if (narrowed.contains(overtime->text()))
-        overtime->setFont(narrowedIfAsked(overtime->font(), overtime->text()));
+    narrowIfAsked(overtime, overtime->text());
     overtime->setGeometry(22, 68, 75, 19);
     overtime->resize(qMax(75, overtime->sizeHint().width()), 19);
     addTime(&window, {110, 68, 97, 21}, 17, true);
@@ -223,9 +224,9 @@ int main(int argc, char *argv[])
 
     for (const Caption &caption : captions) {
         auto *label = new QLabel(QString::fromLatin1(caption.text), &window);
-        if (caption.look != Look::Window || narrowed.contains(label->text()))
-            label->setFont(narrowedIfAsked(caption.look != Look::Window ? fontFor(caption.look) : label->font(),
-                                           label->text()));
+        if (caption.look != Look::Window)
+            label->setFont(fontFor(caption.look));
+        narrowIfAsked(label, label->text());
         const QSize needed = label->sizeHint();
         label->setGeometry(caption.stored.left(), caption.stored.top(), qMax(caption.stored.width(), needed.width()),
                            qMax(caption.stored.height(), needed.height()));
