@@ -42,8 +42,6 @@ const Pictures &loaded()
 {
     if (!pictures) {
         pictures = new Pictures;
-        // Title bars and taskbars at up to twice the normal scale, and the About window's
-        // picture at 1, 1.25, 1.5 and 2. Larger renderings are for the icon theme only.
         for (int i = 0; i < IconPixels::count; ++i) {
             const QPixmap picture = fromPixels(IconPixels::pictures[i]);
             pictures->bySize.insert(IconPixels::pictures[i].size, picture);
