@@ -161,13 +161,13 @@ void addButton(QWidget *parent, const char *text, const QRect &place)
     button->setGeometry(place);
 }
 
-bool readNarrowed(const QStringList &arguments)
+// Straight from argv: the form's own start-up should cost no more than the window's.
+bool readNarrowed(int argc, char *argv[])
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument != QStringLiteral("--narrow") || i + 1 == arguments.size())
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--narrow") != 0 || i + 1 == argc)
             return false;
-        const QString value = arguments.at(++i);
+        const QString value = QString::fromLocal8Bit(argv[++i]);
         const qsizetype equals = value.lastIndexOf(u'=');
         bool isNumber = false;
         const int stretch = equals > 0 ? value.mid(equals + 1).toInt(&isNumber) : 0;
@@ -183,7 +183,7 @@ bool readNarrowed(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (!readNarrowed(QCoreApplication::arguments())) {
+    if (!readNarrowed(argc, argv)) {
         std::fprintf(stderr, "usage: bench_startup_stock [--narrow CAPTION=STRETCH]...\n");
         return 2;
     }
