@@ -34,6 +34,36 @@ private slots:
     void buttonTakesEnterOnlyWhenAutoDefault();
 };
 
+namespace {
+
+// What `control` needs, as `needed(control)` measures it, at every stretch from 99% down to
+// three quarters: the stretches a caption may be set at.
+template <typename Control, typename Needed>
+QMap<int, int> neededAtEveryStretch(Control &control, const QFont &font, Needed needed)
+{
+    QMap<int, int> neededAt; // stretch -> width
+    for (int stretch = 99; stretch >= 75; --stretch) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        control.setFont(narrower);
+        neededAt.insert(stretch, needed(control));
+    }
+    return neededAt;
+}
+
+// The stretch that trying every one from 99% down chooses for `room`: the widest that fits, or
+// three quarters where none does.
+int widestFitting(const QMap<int, int> &neededAt, int room)
+{
+    for (int stretch = 99; stretch >= 75; --stretch) {
+        if (neededAt.value(stretch) <= room)
+            return stretch;
+    }
+    return 75;
+}
+
+} // namespace
+
 void TestWindowBuilder::captionKeepsItsPlaceAndShowsItsText_data()
 {
     QTest::addColumn<QString>("text");
@@ -142,23 +172,13 @@ void TestWindowBuilder::narrowedAsIfEveryStretchWereTried()
     probe.setTextFormat(Qt::PlainText);
     probe.setFont(font);
     const int natural = probe.sizeHint().width();
-    QMap<int, int> widthAt; // stretch -> the caption's width
-    for (int stretch = 99; stretch >= 75; --stretch) {
-        QFont narrower = font;
-        narrower.setStretch(stretch);
-        probe.setFont(narrower);
-        widthAt.insert(stretch, probe.sizeHint().width());
-    }
+    const QMap<int, int> widthAt = neededAtEveryStretch(probe, font, [](const QLabel &at) {
+        return at.sizeHint().width();
+    });
 
     const QRect stored(22, 136, 10, 13);
     for (int room = natural - 1; room >= natural * 6 / 10; --room) {
-        int expected = 75;
-        for (int stretch = 99; stretch >= 75; --stretch) {
-            if (widthAt.value(stretch) <= room) {
-                expected = stretch;
-                break;
-            }
-        }
+        const int expected = widestFitting(widthAt, room);
         QWidget window;
         const int neighbour = stored.left() + 3 + room;
         QLabel *label = WindowBuilder::makeLabel(&window, QStringLiteral("caption"), text, stored, &font, neighbour);
@@ -195,22 +215,12 @@ void TestWindowBuilder::buttonNarrowedAsIfEveryStretchWereTried()
     probe.resize(300, 23);
     const int frame = probe.width() - WindowBuilder::buttonTextRoom(&probe);
     const int natural = int(std::ceil(WindowBuilder::buttonTextWidth(&probe)));
-    QMap<int, int> widthAt; // stretch -> the caption's width, rounded up
-    for (int stretch = 99; stretch >= 75; --stretch) {
-        QFont narrower = font;
-        narrower.setStretch(stretch);
-        probe.setFont(narrower);
-        widthAt.insert(stretch, int(std::ceil(WindowBuilder::buttonTextWidth(&probe))));
-    }
+    const QMap<int, int> widthAt = neededAtEveryStretch(probe, font, [](const QPushButton &at) {
+        return int(std::ceil(WindowBuilder::buttonTextWidth(&at)));
+    });
 
     for (int room = natural - 1; room >= natural * 6 / 10; --room) {
-        int expected = 75;
-        for (int stretch = 99; stretch >= 75; --stretch) {
-            if (widthAt.value(stretch) <= room) {
-                expected = stretch;
-                break;
-            }
-        }
+        const int expected = widestFitting(widthAt, room);
         QPushButton *button = WindowBuilder::makeButton(&window, QStringLiteral("Button1"), caption,
                                                         QRect(10, 8, room + frame, 23), true);
         const QString where = QStringLiteral("room %1 of %2").arg(room).arg(natural);
