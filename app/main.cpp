@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppIcon.h"
 #include "ErrorBox.h"
-#include "FontconfigLanguage.h"
 #include "HourwiseVersion.h"
-#include "NoDisplayGuard.h"
+#include "Platform.h"
 #include "RegionalFormats.h"
 #include "StartupProbe.h"
 #include "TfrmMain.h"
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <memory>
@@ -61,10 +59,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    FontconfigLanguage::settle(); // before the first font is looked up
-    NoDisplayGuard::watch(argc, argv); // no desktop to open: one line and status 1, not an abort
+    Platform::beforeApplication(argc, argv, [] { UiTranslator::installForUser(); });
     QApplication app(argc, argv);
-    NoDisplayGuard::release();
+    Platform::afterApplication();
     describeProgram();
     parseCommandLine(app);
     ErrorBox::setCaption(QCoreApplication::translate("main", "Hourwise"));
@@ -72,7 +69,7 @@ int main(int argc, char *argv[])
     // Ties the window to the installed menu entry (its icon and name) on Wayland desktops.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hourwise"));
     // Money, numbers and times each follow their own regional setting, whatever the language.
-    RegionalFormats::install(FormatLocales::fromEnvironment(QProcessEnvironment::systemEnvironment()));
+    RegionalFormats::install(Platform::regionalFormats());
 
     // The program owns its main window: it is destroyed here, after the event loop, whatever
     // became of the program-wide reference that its close handler cleared.

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTranslator.h"
 
+#include "Platform.h"
 #include "UiLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -62,7 +61,7 @@ QStringList UiTranslator::languages()
 
 QString UiTranslator::installForUser()
 {
-    const QStringList wanted = QLocale::system().uiLanguages();
+    const QStringList wanted = Platform::uiLanguages();
     // Listing the translations built in is most of the cost here, and English needs none.
     const QString language = UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages()) : QString();
     return install(language) ? language : QString();
@@ -80,6 +79,6 @@ bool UiTranslator::install(const QString &language)
     if (!programTranslator())
         return false;
     qtTranslator() = installed(QStringLiteral("qtbase_") + language,
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                               Platform::qtTranslationsFolder());
     return true;
 }

@@ -8,7 +8,7 @@
 // The program's texts in the user's language. The translations are built into the program
 // (":/i18n/hourwise_<language>.qm"); Qt's own texts (the buttons of the message boxes, the
 // menus of the edit fields, --help's headings) come from Qt's translations, which Debian
-// installs in Qt's translations folder. English, the language of the sources, needs neither.
+// installs in Qt's translations folder and the Windows program carries built in. English, the language of the sources, needs neither.
 class UiTranslator
 {
 public:
@@ -18,8 +18,8 @@ public:
     static QStringList languages();
 
     // Installs the translation that suits the user's interface languages in their order of
-    // preference (QLocale::system().uiLanguages(): LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), or
-    // none. Returns the language installed, or an empty string for English.
+    // preference (on Linux LANGUAGE, then LC_ALL, LC_MESSAGES, LANG; on Windows the display
+    // languages), or none. Returns the language installed, or an empty string for English.
     static QString installForUser();
 
     // Installs `language`'s translations in place of those installed before; an empty string

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPlacement.h"
 
+#include "Platform.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -36,14 +38,9 @@ QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize)
     return QPoint(std::max(left, 0), std::max(top, 0));
 }
 
-bool windowSystemPlacesWindows()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 void placeOverOwner(QWidget *window)
 {
-    if (windowSystemPlacesWindows())
+    if (Platform::windowSystemPlacesWindows())
         return;
     const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QRect ownerFrame = owner ? owner->frameGeometry() : window->screen()->geometry();
@@ -68,7 +65,7 @@ QRect desktopArea()
 
 void centreOnDesktopOnceFramed(QWidget *window)
 {
-    if (windowSystemPlacesWindows())
+    if (Platform::windowSystemPlacesWindows())
         return;
     window->move(centreOnDesktop(desktopArea(), window->frameGeometry().size()));
     auto *frameWatch = new QTimer(window);

@@ -19,10 +19,6 @@ QPoint centreOnDesktop(const QRect &desktop, const QSize &frameSize);
 // the halves cut toward zero, and a negative coordinate taken as 0.
 QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize);
 
-// Whether the window system places windows itself, as Wayland compositors do: a program can
-// neither choose nor learn where its windows are, so nothing here moves them there.
-bool windowSystemPlacesWindows();
-
 // Places a side window centred over the window that owns it (or over its screen without one).
 void placeOverOwner(QWidget *window);
 

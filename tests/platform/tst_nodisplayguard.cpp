@@ -65,7 +65,7 @@ void TestNoDisplayGuard::heldUntilReleased()
 {
     char program[] = "hourwise";
     char *argv[] = {program, nullptr};
-    NoDisplayGuard::watch(1, argv);
+    NoDisplayGuard::watch(1, argv, nullptr);
 
     const int warningLine = __LINE__ + 1;
     qCWarning(lcStart, "first: %s", "a warning");
@@ -102,7 +102,7 @@ void TestNoDisplayGuard::notHeldWhenThePlatformIsChosen()
     char option[] = "-platform";
     char platform[] = "offscreen";
     char *argv[] = {program, option, platform, nullptr};
-    NoDisplayGuard::watch(3, argv);
+    NoDisplayGuard::watch(3, argv, nullptr);
 
     qWarning("straight through");
     QCOMPARE(seen.size(), 1);

@@ -3,7 +3,6 @@
 #include "NoDisplayGuard.h"
 
 #include "NoDisplayNotice.h"
-#include "UiTranslator.h"
 
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -52,6 +51,7 @@ struct Watch
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
     QString program;
+    void (*installTranslation)() = nullptr;
 };
 
 Watch &watchState()
@@ -147,11 +147,13 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
     std::vector<HeldMessage> held;
     held.swap(w.held);
     const QString program = w.program;
+    const auto installTranslation = w.installTranslation;
     lock.unlock();
 
     if (!xServerAnswers() && !waylandAnswers()) {
         // The application object exists by now, so the line can be in the user's language.
-        UiTranslator::installForUser();
+        if (installTranslation)
+            installTranslation();
         const QByteArray line =
             (NoDisplayNotice::line(program, QProcessEnvironment::systemEnvironment()) + QLatin1Char('\n'))
                 .toLocal8Bit();
@@ -168,7 +170,7 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
 
 } // namespace
 
-void NoDisplayGuard::watch(int argc, char *argv[])
+void NoDisplayGuard::watch(int argc, char *argv[], void (*installTranslation)())
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -185,6 +187,7 @@ void NoDisplayGuard::watch(int argc, char *argv[])
     w.program = command.mid(command.lastIndexOf(QLatin1Char('/')) + 1);
     if (w.program.isEmpty())
         w.program = QStringLiteral("hourwise");
+    w.installTranslation = installTranslation;
     w.watching = true;
     w.previous = qInstallMessageHandler(&handle);
 }

@@ -15,7 +15,8 @@ class NoDisplayGuard
 {
 public:
     // Starts holding messages back, unless NoDisplayNotice does not apply to this start.
-    static void watch(int argc, char *argv[]);
+    // `installTranslation` (may be null) puts the user's language in place for the line.
+    static void watch(int argc, char *argv[], void (*installTranslation)());
     // Lets the held messages through, in their order, and stops watching.
     static void release();
 };

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "FormatLocales.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the program asks of the operating system, answered by the part for the system it is built
+// for (linux/ or windows/). Everything else is the same on every system, or Qt hides the
+// difference (the beep, handing a link to the user's mail program or browser).
+namespace Platform {
+
+// Runs before the application object is made. `installTranslation` installs the user's
+// translation; the Linux part uses it for the one line it prints when no desktop can be reached.
+void beforeApplication(int argc, char *argv[], void (*installTranslation)());
+// Runs right after the application object is made.
+void afterApplication();
+
+// The locales the user chose for money, numbers and times: Linux reads the POSIX LC_* settings
+// category by category; Windows leaves every category to Qt's system locale, which reads the
+// user's Region settings with their own changes.
+FormatLocales regionalFormats();
+
+// The user's interface languages, most wanted first ("pt-BR", "de", ...).
+QStringList uiLanguages();
+
+// Where Qt's own translations (qtbase_<language>.qm) are.
+QString qtTranslationsFolder();
+
+// Whether the window system places windows itself, as Wayland compositors do: a program can
+// neither choose nor learn where its windows are, so nothing may try to move them there.
+bool windowSystemPlacesWindows();
+
+} // namespace Platform
