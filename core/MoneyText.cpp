@@ -5,6 +5,7 @@
 #include "DecimalParser.h"
 
 #include <limits>
+#include <utility>
 
 namespace MoneyText {
 
@@ -37,14 +38,39 @@ QString numberPart(quint64 magnitudeUnits, int decimals, const QLocale &locale)
     return text;
 }
 
+// Where the number stands in a rendering of an amount: from its first digit to the end of its
+// last (a digit beyond 16 bits takes two code units). Empty when there is no digit.
+std::pair<qsizetype, qsizetype> numberSpan(const QString &rendering)
+{
+    qsizetype first = -1;
+    qsizetype end = -1;
+    for (qsizetype i = 0; i < rendering.size();) {
+        char32_t codePoint = rendering[i].unicode();
+        qsizetype units = 1;
+        if (rendering[i].isHighSurrogate() && i + 1 < rendering.size() && rendering[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(rendering[i], rendering[i + 1]);
+            units = 2;
+        }
+        if (DecimalParser::digitOf(codePoint) >= 0) {
+            if (first < 0)
+                first = i;
+            end = i + units;
+        }
+        i += units;
+    }
+    return first < 0 ? std::pair<qsizetype, qsizetype>(0, 0) : std::pair(first, end - first);
+}
+
 } // namespace
 
 int currencyDecimals(const QLocale &locale)
 {
-    // The locale's own currency format shows its decimals; count the digits after the separator.
+    // The locale's own currency format shows its decimals; count the digits after the separator
+    // in the number (a symbol such as "Rs." may hold the separator too).
     const QString sample = locale.toCurrencyString(1.5);
-    const qsizetype at = sample.indexOf(locale.decimalPoint());
-    if (at < 0)
+    const auto [start, length] = numberSpan(sample);
+    const qsizetype at = sample.indexOf(locale.decimalPoint(), start);
+    if (at < 0 || at >= start + length)
         return 0;
     int count = 0;
     for (qsizetype i = at + locale.decimalPoint().size(); i < sample.size(); ++i) {
@@ -75,13 +101,13 @@ QString format(qint64 tenThousandths, const QLocale &locale)
     const bool negative = units < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
 
-    // The locale's pattern, taken from its own rendering of one unit, with our number in place.
-    const QString pattern = locale.toCurrencyString(negative ? -1.0 : 1.0, QString(), 0);
-    const QString one = locale.toString(1);
-    QString text = pattern;
-    const qsizetype at = pattern.indexOf(one);
-    if (at >= 0)
-        text.replace(at, one.size(), numberPart(magnitude, decimals, locale));
+    // The locale's pattern, taken from its own rendering of one unit, with our number in place of
+    // the rendering's. Qt's locale data writes the unit as asked, without decimals ("$1"); the
+    // Windows Region settings write it with the currency's decimals whatever is asked ("1,00 €").
+    QString text = locale.toCurrencyString(negative ? -1.0 : 1.0, QString(), 0);
+    const auto [at, length] = numberSpan(text);
+    if (length > 0)
+        text.replace(at, length, numberPart(magnitude, decimals, locale));
     return text;
 }
 
