@@ -87,6 +87,19 @@ void narrowToFit(QWidget *control, qreal room, Needed needed, const QString &tex
     const qreal captionRoom = room - (naturalNeed - std::ceil(captionWidth(natural, text, flags)));
     int stretch = 100; // the narrowest stretch found too wide so far
     qreal advance = captionAdvance(natural, text, flags);
+    // A font engine that rounds each letter's advance to whole pixels (Windows' GDI, FreeType
+    // with full hinting) does not narrow a caption in proportion to the stretch: a narrower
+    // stretch can even come out wider. There every stretch is tried, from the widest.
+    if (advance == std::floor(advance)) {
+        while (--stretch >= NarrowestStretch) {
+            QFont narrower = natural;
+            narrower.setStretch(stretch);
+            control->setFont(narrower);
+            if (needed() <= room)
+                return;
+        }
+        return;
+    }
     qreal shortfall = SameFaceShortfall;
     while (stretch > NarrowestStretch) {
         const qreal least = advance * (1 - shortfall);
