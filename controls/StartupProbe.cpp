@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartupProbe.h"
 
+#include "Platform.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QStringList>
 #include <QTimer>
@@ -13,8 +14,7 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <ctime>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace {
 
@@ -23,48 +23,16 @@ constexpr char Variable[] = "HOURWISE_STARTUP_PROBE";
 // profiler then counts only what it took to reach the first frame.
 constexpr char HaltVariable[] = "HOURWISE_STARTUP_PROBE_HALT";
 
-double clockSeconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// The process's start, in seconds on CLOCK_BOOTTIME: field 22 of /proc/self/stat, in clock ticks.
-double processStart()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return clockSeconds(CLOCK_BOOTTIME);
-    const QByteArray line = stat.readAll();
-    // The command name in parentheses may hold spaces; the fields after it are plain.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    constexpr int StartTimeAfterName = 22 - 3;
-    if (fields.size() <= StartTimeAfterName)
-        return clockSeconds(CLOCK_BOOTTIME);
-    return fields.at(StartTimeAfterName).toDouble() / double(sysconf(_SC_CLK_TCK));
-}
-
-// A line of /proc/self/status such as "VmRSS:  12345 kB", as kilobytes.
-qint64 statusKb(const QByteArray &status, const QByteArray &key)
-{
-    for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
 } // namespace
 
-StartupProbe::StartupProbe(QWidget *window, int clock, double launchedAt)
-    : QObject(window), m_window(window), m_clock(clock), m_launchedAt(launchedAt)
+StartupProbe::StartupProbe(QWidget *window, double launchedAt)
+    : QObject(window), m_window(window), m_launchedAt(launchedAt)
 {
 }
 
 double StartupProbe::elapsedMs() const
 {
-    return (clockSeconds(m_clock) - m_launchedAt) * 1000.0;
+    return (Platform::wallClockSeconds() - m_launchedAt) * 1000.0;
 }
 
 void StartupProbe::watch(QWidget *window)
@@ -74,10 +42,9 @@ void StartupProbe::watch(QWidget *window)
     bool isNumber = false;
     const double launchedAt = qEnvironmentVariable(Variable).toDouble(&isNumber);
     // A launch time from the last minute; anything else ("1") asks for the process start time.
-    const double now = clockSeconds(CLOCK_REALTIME);
+    const double now = Platform::wallClockSeconds();
     const bool given = isNumber && launchedAt <= now && launchedAt > now - 60;
-    auto *probe = given ? new StartupProbe(window, CLOCK_REALTIME, launchedAt)
-                        : new StartupProbe(window, CLOCK_BOOTTIME, processStart());
+    auto *probe = new StartupProbe(window, given ? launchedAt : now - Platform::processAgeSeconds());
     // The window's expose goes to its native window, which does not exist yet: watch everything.
     QCoreApplication::instance()->installEventFilter(probe);
 }
@@ -101,12 +68,10 @@ bool StartupProbe::eventFilter(QObject *watched, QEvent *event)
 
 void StartupProbe::report()
 {
-    QFile statusFile(QStringLiteral("/proc/self/status"));
-    const QByteArray status = statusFile.open(QIODevice::ReadOnly) ? statusFile.readAll() : QByteArray();
     // Processor time spent so far: unlike the elapsed times, barely moved by other work on the machine.
-    const double cpuMs = clockSeconds(CLOCK_PROCESS_CPUTIME_ID) * 1000.0;
+    const double cpuMs = Platform::processorSeconds() * 1000.0;
     std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, m_paintedMs,
-                cpuMs, statusKb(status, "VmRSS:"), statusKb(status, "VmHWM:"));
+                cpuMs, static_cast<long long>(Platform::residentKb()), static_cast<long long>(Platform::peakResidentKb()));
     QStringList narrowed;
     for (const QWidget *control : m_window->findChildren<QWidget *>()) {
         const int stretch = control->font().stretch();
@@ -120,6 +85,6 @@ void StartupProbe::report()
     std::printf("narrowed%s%s\n", narrowed.isEmpty() ? "" : "\t", qPrintable(narrowed.join(u'\t')));
     std::fflush(stdout);
     if (qEnvironmentVariableIsSet(HaltVariable))
-        _exit(0);
+        std::_Exit(0);
     QCoreApplication::exit(0);
 }

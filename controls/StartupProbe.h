@@ -17,7 +17,7 @@ class QWidget;
 //
 // The variable's value is the launch time as seconds since the epoch (bash's $EPOCHREALTIME, taken
 // just before the program is started); any other value, such as 1, measures from the process's
-// start time in /proc, which is only as fine as the kernel's clock tick.
+// start time as the system keeps it (on Linux only as fine as the kernel's clock tick).
 class StartupProbe : public QObject
 {
     Q_OBJECT
@@ -29,13 +29,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    StartupProbe(QWidget *window, int clock, double launchedAt);
+    StartupProbe(QWidget *window, double launchedAt);
     double elapsedMs() const;
     void report();
 
     QWidget *m_window;
-    int m_clock;         // a clockid_t
-    double m_launchedAt; // seconds on m_clock
+    double m_launchedAt; // seconds since the epoch
     double m_exposedMs = -1;
     double m_paintedMs = -1;
     bool m_reportQueued = false;

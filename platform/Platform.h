@@ -33,4 +33,15 @@ QString qtTranslationsFolder();
 // neither choose nor learn where its windows are, so nothing may try to move them there.
 bool windowSystemPlacesWindows();
 
+// What the start-up probe (bench/startup.sh) measures the program with.
+// Seconds since the epoch, as finely as the system tells them.
+double wallClockSeconds();
+// How long ago the process started, in seconds, as finely as the system keeps it.
+double processAgeSeconds();
+// Processor time the process has used, in seconds.
+double processorSeconds();
+// The memory the process holds now, and the most it has held, in kilobytes (-1: unknown).
+qint64 residentKb();
+qint64 peakResidentKb();
+
 } // namespace Platform

@@ -5,12 +5,40 @@
 #include "FontconfigLanguage.h"
 #include "NoDisplayGuard.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
 
+#include <ctime>
+#include <unistd.h>
+
 namespace Platform {
+
+namespace {
+
+double clockSeconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// A line of /proc/self/status such as "VmRSS:  12345 kB", as kilobytes.
+qint64 statusKb(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
 
 void beforeApplication(int argc, char *argv[], void (*installTranslation)())
 {
@@ -43,6 +71,42 @@ QString qtTranslationsFolder()
 bool windowSystemPlacesWindows()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+double wallClockSeconds()
+{
+    return clockSeconds(CLOCK_REALTIME);
+}
+
+double processAgeSeconds()
+{
+    // The start is field 22 of /proc/self/stat, in clock ticks since boot (CLOCK_BOOTTIME).
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold spaces; the fields after it are plain.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    constexpr int StartTimeAfterName = 22 - 3;
+    if (fields.size() <= StartTimeAfterName)
+        return 0;
+    const double started = fields.at(StartTimeAfterName).toDouble() / double(sysconf(_SC_CLK_TCK));
+    return clockSeconds(CLOCK_BOOTTIME) - started;
+}
+
+double processorSeconds()
+{
+    return clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+qint64 residentKb()
+{
+    return statusKb("VmRSS:");
+}
+
+qint64 peakResidentKb()
+{
+    return statusKb("VmHWM:");
 }
 
 } // namespace Platform
