@@ -3,6 +3,7 @@
 #include "CalculatorEngine.h"
 
 #include "DecimalParser.h"
+#include "LongDoubleChars.h"
 
 #include <cfloat>
 #include <charconv>
@@ -395,7 +396,7 @@ long double CalculatorEngine::roundTo(long double value, int digits) const
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                                    digits - 1);
     long double rounded = value;
-    std::from_chars(buf, res.ptr, rounded);
+    LongDoubleChars::read(buf, res.ptr, rounded);
     return rounded;
 }
 

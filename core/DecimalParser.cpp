@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DecimalParser.h"
 
+#include "LongDoubleChars.h"
+
 #include <charconv>
 #include <string>
 
@@ -86,7 +88,7 @@ std::optional<long double> parse(QStringView text, const QString &decimalSeparat
         return std::nullopt;
 
     long double value = 0;
-    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    const auto [end, ec] = LongDoubleChars::read(ascii.data(), ascii.data() + ascii.size(), value);
     if (ec != std::errc() || end != ascii.data() + ascii.size())
         return std::nullopt;
     return value;
