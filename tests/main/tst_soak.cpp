@@ -5,6 +5,7 @@
 // calculator opened through their buttons and closed every way they close, many times over, and
 // the figures recomputed thousands of times by leaving fields. Nothing of a closed window may
 // stay behind, and the heap must not grow with use.
+#include "HeapUse.h"
 #include "MainWindowDriver.h"
 #include "TfrmAbout.h"
 #include "TfrmCalendar.h"
@@ -15,23 +16,6 @@
 #include <QWindow>
 
 #include <functional>
-#include <malloc.h>
-
-// Under AddressSanitizer malloc is the sanitizer's: glibc's figures stay at zero, and freed
-// memory is held back in quarantine on purpose. The heap is measured only without it.
-#if defined(__SANITIZE_ADDRESS__)
-#define HOURWISE_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HOURWISE_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef HOURWISE_ADDRESS_SANITIZER
-constexpr bool HeapMeasurable = false;
-#else
-constexpr bool HeapMeasurable = true;
-#endif
-
 namespace {
 
 constexpr int Openings = 500;
@@ -46,23 +30,18 @@ constexpr qint64 HeapToleranceBytesPerOpening = 256;
 // Below the smallest block glibc hands out (32 bytes): one allocation kept per recompute fails.
 constexpr qint64 HeapToleranceBytesPerRecompute = 16;
 
-// Bytes the program holds on the heap, all arenas and mapped blocks together.
-qint64 heapInUse()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks) + qint64(info.hblkhd);
-}
-
 // Checks that the heap grew by no more than `tolerance` bytes per use, on average, since
 // `before` was taken; `uses` names what was done, for the messages.
-bool heapKeptFlat(qint64 before, int count, const char *uses, qint64 tolerance, QString *report)
+bool heapKeptFlat(std::optional<qint64> measuredBefore, int count, const char *uses, qint64 tolerance,
+                  QString *report)
 {
-    if (!HeapMeasurable) {
-        *report = QStringLiteral("heap not measured under AddressSanitizer");
+    const std::optional<qint64> measuredAfter = heapInUse();
+    if (!measuredBefore || !measuredAfter) {
+        *report = QStringLiteral("heap not measured (AddressSanitizer's allocator)");
         return true;
     }
-    const qint64 after = heapInUse();
+    const qint64 before = *measuredBefore;
+    const qint64 after = *measuredAfter;
     const qint64 perUse = (after - before) / count;
     *report = QStringLiteral("heap: %1 bytes before, %2 after %3 %4: %5 bytes per use")
                   .arg(before).arg(after).arg(count).arg(QLatin1String(uses)).arg(perUse);
@@ -287,7 +266,7 @@ void TestSoak::windowsOpenedAndClosedOverAndOver()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(describe(census()), describe(before));
 
-    const qint64 heapBefore = heapInUse();
+    const std::optional<qint64> heapBefore = heapInUse();
     for (int i = 0; i < Openings; ++i) {
         if (!openAndClose(openerButton, ways, i, &faults))
             break;
@@ -351,7 +330,7 @@ void TestSoak::recomputingOverAndOver()
     goRound(WarmUpRecomputes);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     const Census before = census();
-    const qint64 heapBefore = heapInUse();
+    const std::optional<qint64> heapBefore = heapInUse();
     const int counted = recomputes;
     goRound(counted + Recomputes);
     QString heap;
