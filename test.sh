@@ -3,12 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs every test.
 #
-#   ./test.sh [--sanitize] [ctest arguments...]
+#   ./test.sh [--sanitize | --windows] [ctest arguments...]
 #
 # --sanitize builds into build-asan/ with AddressSanitizer (leak detection on) and UBSan and
 # runs the same tests there; any sanitizer report fails its test.
+# --windows builds the Windows program, its installer and its tests and runs them under Wine
+# (scripts/windows-test.sh; the first run builds Qt for Windows, about half an hour).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+if [ "${1:-}" = "--windows" ]; then
+    shift
+    exec scripts/windows-test.sh "$@"
+fi
 
 build=build
 configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOURWISE_WERROR=ON)
