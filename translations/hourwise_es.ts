@@ -308,6 +308,26 @@
         <source>Today: %1</source>
         <translation>Hoy: %1</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Outside this month</source>
+        <translation>Fuera de este mes</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayNotice</name>
