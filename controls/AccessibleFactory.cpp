@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleFactory.h"
 
+#include "AccessibleLinkLabel.h"
 #include "AccessibleMonthCalendar.h"
+#include "LinkLabel.h"
 #include "MonthCalendar.h"
 
 #include <QAccessible>
@@ -15,6 +17,8 @@ QAccessibleInterface *ourControls(const QString &className, QObject *object)
 {
     if (className == QLatin1String("MonthCalendar"))
         return new AccessibleMonthCalendar(static_cast<MonthCalendar *>(object));
+    if (className == QLatin1String("LinkLabel"))
+        return new AccessibleLinkLabel(static_cast<LinkLabel *>(object));
     return nullptr;
 }
 
