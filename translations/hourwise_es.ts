@@ -383,6 +383,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Icono de Hourwise: una pila de monedas de oro</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCalendar</name>

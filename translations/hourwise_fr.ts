@@ -383,6 +383,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Icône de Hourwise&#xa0;: une pile de pièces d’or</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCalendar</name>

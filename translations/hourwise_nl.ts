@@ -383,6 +383,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Hourwise-pictogram: een stapel gouden munten</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCalendar</name>

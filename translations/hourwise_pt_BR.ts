@@ -383,6 +383,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Ícone do Hourwise: uma pilha de moedas de ouro</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCalendar</name>

@@ -209,6 +209,10 @@ void TestTfrmAbout::iconShowsTheWindowBackground()
         }
     }
     QVERIFY2(gold > 100, qPrintable(QStringLiteral("%1 gold pixels").arg(gold)));
+
+    // A screen reader says what it shows.
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(AboutWindowDriver(&window).Image1);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Hourwise icon: a pile of gold coins"));
 }
 
 void TestTfrmAbout::onlyOkTakesTheFocus()
