@@ -68,6 +68,18 @@ if [ "${1:-}" = --session ]; then
         grep -q 'libgtk-3' "/proc/$program/maps" || fail "the GTK theme did not load GTK"
     fi
     /usr/bin/python3 "$here/screen_reader_tree.py" "$program" "$language" || exit 1
+    # Closed by Alt+F4, the program ends cleanly (under the sanitizers: without a leak or a
+    # memory error in tearing down what the screen reader saw).
+    program_ended() {
+        local state
+        state=$(ps -o stat= -p "$program" 2>/dev/null)
+        [ -z "$state" ] || [ "${state:0:1}" = Z ]
+    }
+    wait_for 30 program_ended || fail "the program did not end after Alt+F4"
+    wait "$program"
+    code=$?
+    [ $code -eq 0 ] || fail "the program ended with exit code $code: $(tail -n 20 "$workdir/program.log")"
+    echo "ok: the program ended with exit code 0"
     exit 0
 fi
 

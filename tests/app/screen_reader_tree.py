@@ -8,8 +8,8 @@ that tell of it.
     screen_reader_tree.py PID LANGUAGE
 
 The program (process PID) shows its main window in LANGUAGE ("en" with British formats, or "de"),
-on the X display in DISPLAY, with the accessibility bus on. Prints "ok: ..." lines; any failure
-ends with a message and status 1.
+on the X display in DISPLAY, with the accessibility bus on; at the end the main window is closed.
+Prints "ok: ..." lines; any failure ends with a message and status 1.
 """
 import datetime
 import subprocess
@@ -247,6 +247,9 @@ def main():
         check(not states(link).contains(pyatspi.STATE_FOCUSABLE), f"'{address}' joined the tab chain")
     check(named(about, words["icon"], pyatspi.ROLE_IMAGE) is not None, f"no picture named '{words['icon']}'")
     print("ok: About's links are links with a press, its picture is named")
+    keys("alt+F4")
+    wait_until(10, lambda: window(app, words["about"], pyatspi.ROLE_DIALOG) is None, "About to close")
+    # The program ends as a user ends it, with its accessible objects still known to the bus.
     keys("alt+F4")
 
 
