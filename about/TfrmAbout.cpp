@@ -61,6 +61,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     makeLabel(this, QStringLiteral("Label1"), tr("Hourwise"), QRect(64, 14, 0, 0), &title, width());
 
     m_image = placed(new QLabel(this), QStringLiteral("Image1"), QRect(12, 20, 32, 32));
+    m_image->setAccessibleName(tr("Hourwise icon: a pile of gold coins"));
     showSharpIcon();
 
     const QString version = tr("Version %1").arg(QString::fromLatin1(HourwiseVersion::MajorMinor));

@@ -36,6 +36,7 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
 
     mcCal = placed(new MonthCalendar(this), QStringLiteral("mcCal"), QRect(5, 1, 499, 310));
     mcCal->setWeekNumbers(true);
+    mcCal->setAccessibleName(tr("Calendar"));
     applyCalendarColors();
 
     auto *footer = placed(new Footer(this), QStringLiteral("JvFooter1"), QRect(0, 314, 508, 37));
@@ -44,9 +45,11 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
     auto *today = makeButton(footer, QStringLiteral("Button4"), tr("&Today"), QRect(224, 8, 75, 23), false);
     auto *closeButton = makeButton(footer, QStringLiteral("Button1"), tr("Close"), QRect(424, 8, 75, 23), false);
     tpCal = placed(new DatePicker(footer), QStringLiteral("tpCal"), QRect(78, 8, 107, 23));
-    // Up to the date field, narrower where a language needs more room.
-    WindowBuilder::makeLabel(footer, QStringLiteral("Label1"), tr("Go to date:"), QRect(10, 12, 0, 0), nullptr,
-                             tpCal->x());
+    // Up to the date field, narrower where a language needs more room. It names the field for a
+    // screen reader; having no access key, it adds no shortcut.
+    QLabel *goToLabel = WindowBuilder::makeLabel(footer, QStringLiteral("Label1"), tr("Go to date:"),
+                                                 QRect(10, 12, 0, 0), nullptr, tpCal->x());
+    goToLabel->setBuddy(tpCal);
 
     setTabOrder(mcCal, tpCal);
     setTabOrder(tpCal, go);

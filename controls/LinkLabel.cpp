@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinkLabel.h"
 
+#include "AccessibleFactory.h"
 #include "Contrast.h"
 #include "GuardedHandler.h"
 
@@ -18,6 +19,7 @@ LinkLabel::LinkLabel(QWidget *parent)
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    AccessibleFactory::install();
     // Plain text only: a link's caption is shown as it is, never interpreted as markup.
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
@@ -123,12 +125,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     event->accept();
     if (click)
-        GuardedHandler::run([this] { openUrl(); });
+        activate();
 }
 
-void LinkLabel::openUrl()
+void LinkLabel::activate()
 {
     // The desktop picks the mail program or browser; a failure is deliberately not reported.
     // Only this link's own address is handed over, and no shell is involved.
-    QDesktopServices::openUrl(QUrl(m_url));
+    GuardedHandler::run([this] { QDesktopServices::openUrl(QUrl(m_url)); });
 }

@@ -30,6 +30,9 @@ public:
     // True while the mouse is over the link and the hot-track font is shown.
     bool isHot() const { return m_hot; }
 
+    // Opens the url as a click does; a screen reader's press of the link comes here.
+    void activate();
+
 protected:
     void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -40,7 +43,6 @@ protected:
 private:
     QColor readableColour() const;
     void takeReadableColour();
-    void openUrl();
 
     QString m_url;
     QFont m_hotTrackFont;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonthCalendar.h"
 
+#include "AccessibleFactory.h"
+#include "AccessibleMonthCalendar.h"
 #include "Contrast.h"
 #include "DateTimeValue.h"
 #include "MonthGrid.h"
@@ -43,6 +45,7 @@ constexpr double SubduedText = 3.0;
 MonthCalendar::MonthCalendar(QWidget *parent)
     : QFrame(parent)
 {
+    AccessibleFactory::install();
     RegionalFormats::useTime(this);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -69,10 +72,9 @@ void MonthCalendar::setDateFirst(double value)
     const QDate date = DateTimeValue::toDate(value);
     if (!date.isValid())
         return;
-    m_selected = date;
     if (!isMonthShown(date))
-        m_firstMonth = MonthGrid::monthOf(date);
-    update();
+        moveView(MonthGrid::monthOf(date));
+    moveSelection(date);
 }
 
 double MonthCalendar::dateFirst() const
@@ -84,6 +86,7 @@ void MonthCalendar::setToday(double value)
 {
     m_today = value;
     update();
+    AccessibleMonthCalendar::changed(this);
 }
 
 QDate MonthCalendar::todayDate() const
@@ -121,22 +124,38 @@ int MonthCalendar::shownMonthCount() const
     return layout().columns * layout().rows;
 }
 
-QDate MonthCalendar::monthAt(int index) const
+QDate MonthCalendar::shownMonth(int index) const
 {
     return m_firstMonth.addMonths(index);
+}
+
+QString MonthCalendar::monthTitle(int index) const
+{
+    const QDate month = shownMonth(index);
+    return locale().standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year());
+}
+
+QDate MonthCalendar::cellDate(int index, int row, int column) const
+{
+    return MonthGrid::firstCellDate(shownMonth(index), firstDayOfWeek()).addDays(row * MonthGrid::Columns + column);
+}
+
+Qt::DayOfWeek MonthCalendar::dayOfColumn(int column) const
+{
+    return Qt::DayOfWeek((int(firstDayOfWeek()) - 1 + column) % 7 + 1);
 }
 
 bool MonthCalendar::isMonthShown(QDate date) const
 {
     const QDate month = MonthGrid::monthOf(date);
-    return month >= m_firstMonth && month <= monthAt(shownMonthCount() - 1);
+    return month >= m_firstMonth && month <= shownMonth(shownMonthCount() - 1);
 }
 
-bool MonthCalendar::isDrawn(int index, QDate date) const
+bool MonthCalendar::isDayDrawn(int index, QDate date) const
 {
     // Neighbouring days lead the first month and trail the last; between two months shown
     // side by side they would only repeat days drawn next door.
-    const QDate month = monthAt(index);
+    const QDate month = shownMonth(index);
     const QDate next = month.addMonths(1);
     if (date >= month && date < next)
         return true;
@@ -217,6 +236,12 @@ QRect MonthCalendar::dayNamesRect(int index) const
                  MonthGrid::Columns * layout().cellWidth, layout().cellHeight);
 }
 
+QRect MonthCalendar::dayNameRect(int index, int column) const
+{
+    const QRect header = dayNamesRect(index);
+    return QRect(header.left() + column * layout().cellWidth, header.top(), layout().cellWidth, layout().cellHeight);
+}
+
 QRect MonthCalendar::cellRect(int index, int cellNumber) const
 {
     const QRect header = dayNamesRect(index);
@@ -239,8 +264,8 @@ QRect MonthCalendar::weekNumberRect(int index, int row) const
 QRect MonthCalendar::dayRect(QDate date) const
 {
     for (int i = 0; i < shownMonthCount(); ++i) {
-        const qint64 n = MonthGrid::firstCellDate(monthAt(i), firstDayOfWeek()).daysTo(date);
-        if (n >= 0 && n < MonthGrid::Rows * MonthGrid::Columns && isDrawn(i, date))
+        const qint64 n = MonthGrid::firstCellDate(shownMonth(i), firstDayOfWeek()).daysTo(date);
+        if (n >= 0 && n < MonthGrid::Rows * MonthGrid::Columns && isDayDrawn(i, date))
             return cellRect(i, int(n));
     }
     return QRect();
@@ -256,9 +281,9 @@ QDate MonthCalendar::dateAt(QPoint pos) const
             continue;
         const int column = (pos.x() - grid.left()) / layout().cellWidth;
         const int row = (pos.y() - grid.top()) / layout().cellHeight;
-        const QDate date = MonthGrid::firstCellDate(monthAt(i), firstDayOfWeek())
+        const QDate date = MonthGrid::firstCellDate(shownMonth(i), firstDayOfWeek())
                                .addDays(row * MonthGrid::Columns + column);
-        return isDrawn(i, date) ? date : QDate();
+        return isDayDrawn(i, date) ? date : QDate();
     }
     return QDate();
 }
@@ -316,7 +341,7 @@ QColor MonthCalendar::marksOnMonth() const
 
 void MonthCalendar::paintMonth(QPainter &painter, int index)
 {
-    const QDate month = monthAt(index);
+    const QDate month = shownMonth(index);
     const QRect area = monthRect(index);
     painter.fillRect(area, m_colors.monthBack);
 
@@ -324,22 +349,18 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
     painter.fillRect(title, m_colors.titleBack);
     painter.setFont(boldOf(font()));
     painter.setPen(m_colors.titleText);
-    painter.drawText(title, Qt::AlignCenter,
-                     locale().standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year()));
+    painter.drawText(title, Qt::AlignCenter, monthTitle(index));
     painter.setFont(font());
 
-    const int cellWidth = layout().cellWidth;
     const int cellHeight = layout().cellHeight;
     const QRect header = dayNamesRect(index);
     const Qt::DayOfWeek firstDay = firstDayOfWeek();
     const QColor marks = marksOnMonth();
     const QColor trailing = legibleOn(m_colors.trailingText, m_colors.monthBack, m_colors.text, SubduedText);
     painter.setPen(marks);
-    for (int column = 0; column < MonthGrid::Columns; ++column) {
-        const int day = (int(firstDay) - 1 + column) % 7 + 1;
-        painter.drawText(QRect(header.left() + column * cellWidth, header.top(), cellWidth, cellHeight),
-                         Qt::AlignCenter, locale().standaloneDayName(day, QLocale::NarrowFormat));
-    }
+    for (int column = 0; column < MonthGrid::Columns; ++column)
+        painter.drawText(dayNameRect(index, column), Qt::AlignCenter,
+                         locale().standaloneDayName(dayOfColumn(column), QLocale::NarrowFormat));
     const int gridTop = header.bottom() + 1 + Rule;
     const int gridBottom = gridTop + MonthGrid::Rows * cellHeight - 1;
     painter.setPen(m_colors.text);
@@ -355,7 +376,7 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
         for (int column = 0; column < MonthGrid::Columns; ++column) {
             const int n = row * MonthGrid::Columns + column;
             const QDate date = first.addDays(n);
-            if (!isDrawn(index, date))
+            if (!isDayDrawn(index, date))
                 continue;
             rowDrawn = true;
             const QRect cell = cellRect(index, n);
@@ -437,8 +458,30 @@ void MonthCalendar::paintTodayLine(QPainter &painter)
 
 void MonthCalendar::scrollBy(int months)
 {
-    m_firstMonth = m_firstMonth.addMonths(months);
+    moveView(m_firstMonth.addMonths(months));
+}
+
+void MonthCalendar::selectDay(QDate date)
+{
+    userSelect(date);
+}
+
+void MonthCalendar::moveView(QDate firstMonth)
+{
+    if (firstMonth == m_firstMonth)
+        return;
+    m_firstMonth = firstMonth;
     update();
+    AccessibleMonthCalendar::changed(this);
+}
+
+void MonthCalendar::moveSelection(QDate date)
+{
+    if (date == m_selected)
+        return;
+    m_selected = date;
+    update();
+    AccessibleMonthCalendar::changed(this);
 }
 
 void MonthCalendar::userSelect(QDate date)
@@ -448,12 +491,11 @@ void MonthCalendar::userSelect(QDate date)
     // Scroll no further than needed to bring the day's month into view.
     const QDate month = MonthGrid::monthOf(date);
     if (month < m_firstMonth)
-        m_firstMonth = month;
-    else if (month > monthAt(shownMonthCount() - 1))
-        m_firstMonth = month.addMonths(-(shownMonthCount() - 1));
+        moveView(month);
+    else if (month > shownMonth(shownMonthCount() - 1))
+        moveView(month.addMonths(-(shownMonthCount() - 1)));
     const bool changed = date != m_selected;
-    m_selected = date;
-    update();
+    moveSelection(date);
     if (changed)
         emit selectionChanged();
 }
@@ -523,6 +565,12 @@ void MonthCalendar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void MonthCalendar::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    AccessibleMonthCalendar::focusEntered(this);
+}
+
 void MonthCalendar::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
@@ -538,6 +586,7 @@ void MonthCalendar::changeEvent(QEvent *event)
     case QEvent::StyleChange:
         relayout();
         updateGeometry();
+        AccessibleMonthCalendar::changed(this); // day and month names
         break;
     default:
         break;

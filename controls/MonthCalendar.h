@@ -58,15 +58,31 @@ public:
     QDate firstShownMonth() const { return m_firstMonth; }
     int shownMonthCount() const;
     bool isMonthShown(QDate date) const;
+    QDate shownMonth(int index) const; // the first of the month at `index` in the view
+    QString monthTitle(int index) const; // its month and year, as its title says them
+
+    // The grid of the month at `index`: the day in a cell, the weekday of a column, and whether
+    // a day is drawn there (days of the neighbouring months only lead the first month and
+    // trail the last).
+    QDate cellDate(int index, int row, int column) const;
+    Qt::DayOfWeek dayOfColumn(int column) const;
+    bool isDayDrawn(int index, QDate date) const;
+
+    // What clicks do, for those who act without the mouse (a screen reader): the title arrows
+    // move the view by `months`; a day's cell selects its day.
+    void scrollBy(int months);
+    void selectDay(QDate date);
 
     // Where things are drawn, in widget coordinates; a null rectangle when not drawn.
     QRect monthRect(int index) const;
     QRect titleRect(int index) const;
     QRect dayRect(QDate date) const;
+    QRect cellRect(int index, int cellNumber) const; // a cell of the grid of the month at `index`
     QRect previousArrowRect() const;
     QRect nextArrowRect() const;
     QRect todayLineRect() const;
     QRect dayNamesRect(int index) const;          // the row of day names under a title
+    QRect dayNameRect(int index, int column) const; // one day name in that row
     QRect weekNumberRect(int index, int row) const; // where a row's week number is written
     QRect todayTextRect() const;                  // the words of the today line
     QDate dateAt(QPoint pos) const; // invalid where no day is drawn
@@ -83,6 +99,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -104,16 +121,14 @@ private:
     Layout computeLayout() const;
     const Layout &layout() const;
     void relayout();
-    QDate monthAt(int index) const;
-    bool isDrawn(int index, QDate date) const;
-    QRect cellRect(int index, int cellNumber) const;
     QRect todayMarkRect() const;
     QColor marksOnMonth() const;
     void paintMonth(QPainter &painter, int index);
     void paintArrow(QPainter &painter, const QRect &rect, bool pointsLeft);
     void paintTodayLine(QPainter &painter);
-    void scrollBy(int months);
     void userSelect(QDate date);
+    void moveView(QDate firstMonth);
+    void moveSelection(QDate date);
 
     mutable Layout m_layout;
     mutable QSize m_layoutSize;

@@ -20,6 +20,11 @@ fi
 if [ "${1:-}" = "test" ]; then
     packages+=(weston qt6-wayland)
 fi
+# The screen-reader tests: a session bus, the accessibility bus, AT-SPI from Python, the
+# Orca screen reader itself, and Qt's GTK theme, which GNOME desktops load.
+if [ "${1:-}" = "test" ]; then
+    packages+=(dbus-daemon at-spi2-core libglib2.0-bin procps python3-pyatspi orca qt6-gtk-platformtheme)
+fi
 if [ "${1:-}" = "bench" ]; then
     packages+=(xvfb valgrind)
 fi

@@ -308,6 +308,26 @@
         <source>Today: %1</source>
         <translation>Heute: %1</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Outside this month</source>
+        <translation>Außerhalb dieses Monats</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayNotice</name>
@@ -362,6 +382,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Hourwise-Symbol: ein Stapel Goldmünzen</translation>
     </message>
 </context>
 <context>

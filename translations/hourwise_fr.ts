@@ -308,6 +308,26 @@
         <source>Today: %1</source>
         <translation>Aujourd’hui&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Outside this month</source>
+        <translation>Hors de ce mois</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayNotice</name>
@@ -362,6 +382,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Icône de Hourwise&#xa0;: une pile de pièces d’or</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,26 @@
         <source>Today: %1</source>
         <translation>Dzisiaj: %1</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>Outside this month</source>
+        <translation>Poza tym miesiącem</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Tydzień %1</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayNotice</name>
@@ -362,6 +382,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Ikona Hourwise: stos złotych monet</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,26 @@
         <source>Today: %1</source>
         <translation>Hoje: %1</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Outside this month</source>
+        <translation>Fora deste mês</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semana %1</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayNotice</name>
@@ -362,6 +382,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Ícone do Hourwise: uma pilha de moedas de ouro</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,26 @@
         <source>Today: %1</source>
         <translation>Сегодня: %1</translation>
     </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Outside this month</source>
+        <translation>Вне этого месяца</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Неделя %1</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayNotice</name>
@@ -362,6 +382,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hourwise icon: a pile of gold coins</source>
+        <translation>Значок Hourwise: стопка золотых монет</translation>
     </message>
 </context>
 <context>

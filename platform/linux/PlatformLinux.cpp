@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include "FontconfigLanguage.h"
+#include "GtkAccessibilityBridge.h"
 #include "NoDisplayGuard.h"
 
 #include <QFile>
@@ -43,12 +44,14 @@ qint64 statusKb(const QByteArray &key)
 void beforeApplication(int argc, char *argv[], void (*installTranslation)())
 {
     FontconfigLanguage::settle(); // before the first font is looked up
+    GtkAccessibilityBridge::keepOut(); // Qt's bridge serves screen readers, on GNOME's GTK theme too
     NoDisplayGuard::watch(argc, argv, installTranslation); // no desktop: one line and status 1, not an abort
 }
 
 void afterApplication()
 {
     NoDisplayGuard::release();
+    GtkAccessibilityBridge::restore();
 }
 
 FormatLocales regionalFormats()

@@ -7,6 +7,8 @@
 #include "UrlCatcher.h"
 #include "WindowPlacement.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -207,6 +209,10 @@ void TestTfrmAbout::iconShowsTheWindowBackground()
         }
     }
     QVERIFY2(gold > 100, qPrintable(QStringLiteral("%1 gold pixels").arg(gold)));
+
+    // A screen reader says what it shows.
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(AboutWindowDriver(&window).Image1);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Hourwise icon: a pile of gold coins"));
 }
 
 void TestTfrmAbout::onlyOkTakesTheFocus()
@@ -307,21 +313,33 @@ void TestTfrmAbout::hoveringUnderlinesALink()
 void TestTfrmAbout::clickingALinkOpensItsAddress_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("screenReader"); // pressed as a screen reader presses it, not clicked
     QTest::addColumn<QString>("expectedUrl");
-    QTest::newRow("e-mail link") << "JvHotLink1" << "mailto:hourwise@example.org";
-    QTest::newRow("web link") << "JvHotLink2" << "https://hourwise.example.org/";
+    QTest::newRow("e-mail link") << "JvHotLink1" << false << "mailto:hourwise@example.org";
+    QTest::newRow("web link") << "JvHotLink2" << false << "https://hourwise.example.org/";
+    QTest::newRow("e-mail link, screen reader") << "JvHotLink1" << true << "mailto:hourwise@example.org";
+    QTest::newRow("web link, screen reader") << "JvHotLink2" << true << "https://hourwise.example.org/";
 }
 
 void TestTfrmAbout::clickingALinkOpensItsAddress()
 {
     QFETCH(QString, name);
+    QFETCH(bool, screenReader);
     QFETCH(QString, expectedUrl);
     QString shownText;
     bool stayedOpen = false;
     openModal([&](AboutWindowDriver &w) {
         auto *link = TestInput::child<LinkLabel>(w.window, name);
         shownText = link->text();
-        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        if (screenReader) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
+            QCOMPARE(accessible->role(), QAccessible::Link);
+            QCOMPARE(accessible->text(QAccessible::Name), shownText);
+            QVERIFY(!accessible->state().focusable); // the tab chain stays OK alone
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        }
         QTest::qWait(50);
         stayedOpen = w.window->isVisible() && frmAbout == w.window;
         w.window->close();

@@ -7,6 +7,7 @@
 #include "ModalDialogWatcher.h"
 #include "WindowPlacement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -103,7 +104,7 @@ private slots:
     void closing();
     void reopeningStartsAtToday();
     void escapeAndEnterPressNoButton();
-    void tabOrder();
+    void tabOrderAndNames();
     void accessKeys_data();
     void accessKeys();
     void firstDayOfWeekFollowsTheLocale_data();
@@ -590,14 +591,18 @@ void TestTfrmCalendar::escapeAndEnterPressNoButton()
     });
 }
 
-void TestTfrmCalendar::tabOrder()
+void TestTfrmCalendar::tabOrderAndNames()
 {
+    // Each stop, and the name a screen reader gives it; the date field takes its label's.
+    const QStringList names = {QStringLiteral("Go to date:"), QStringLiteral("Go"), QStringLiteral("Today"),
+                               QStringLiteral("Close"), QStringLiteral("Calendar")};
     open([&](CalendarWindowDriver &w) {
         const QList<QWidget *> order = {w.tpCal, w.Button2, w.Button4, w.Button1, w.mcCal};
         QCOMPARE(QApplication::focusWidget(), w.mcCal);
-        for (QWidget *next : order) {
+        for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
+            QCOMPARE(QApplication::focusWidget(), order.at(i));
+            QCOMPARE(QAccessible::queryAccessibleInterface(order.at(i))->text(QAccessible::Name), names.at(i));
         }
     });
 }
