@@ -8,9 +8,10 @@
 set -euo pipefail
 
 # Qt Linguist's lupdate and lrelease build the translations; Qt's own translations give the
-# message boxes and edit menus their texts in the user's language.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
-          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# message boxes and edit menus their texts in the user's language. Fontconfig tells whether the
+# fonts can show a language.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
+          fonts-dejavu-core qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [ "${1:-}" = "test" ]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
 fi
