@@ -33,6 +33,11 @@ void TestUiTranslator::install_data()
     QTest::newRow("English") << "" << true << "Calendar" << "&Undo";
     QTest::newRow("German") << "de" << true << "Kalender" << "&Rückgängig";
     QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << "Calendário" << "&Desfazer";
+    QTest::newRow("Japanese") << "ja" << true << "カレンダー" << "元に戻す(&U)";
+    // Qt has Portuguese for Brazil alone: Portugal's program texts take Brazil's Qt texts.
+    QTest::newRow("European Portuguese") << "pt" << true << "Calendário" << "&Desfazer";
+    // No Hindi from Qt: its texts stay English.
+    QTest::newRow("Hindi") << "hi" << true << "कैलेंडर" << "&Undo";
     // Names with no file of their own, even where QTranslator would take a shorter one.
     QTest::newRow("Austrian German") << "de_AT" << false << "Calendar" << "&Undo";
     QTest::newRow("unknown") << "xx" << false << "Calendar" << "&Undo";
