@@ -15,6 +15,11 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-d
 if [ "${1:-}" = "test" ]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
 fi
+# The fonts of the translations that Debian's default fonts cannot show: Chinese, Japanese and
+# Korean, and Hindi's Devanagari (DejaVu writes Arabic and Hebrew). The fit test measures in them.
+if [ "${1:-}" = "test" ]; then
+    packages+=(fonts-noto-cjk fonts-lohit-deva)
+fi
 # The Wayland test: a headless compositor, and Qt's Wayland platform.
 if [ "${1:-}" = "test" ]; then
     packages+=(weston qt6-wayland)

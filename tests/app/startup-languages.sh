@@ -5,7 +5,8 @@
 # checks that it comes up in the language expected (English, or the best match) with nothing
 # printed on the terminal: --help's description without a display, and under Xvfb with openbox
 # the Calendar window's title after a click on its button. Each start ends with Alt+F4 and exit
-# code 0.
+# code 0. Some rows start it with DejaVu as the only fonts: a language those cannot show gives way
+# to the next one listed, or to English.
 #
 #   startup-languages.sh PROGRAM
 #
@@ -31,8 +32,11 @@ declare -A description=(
     [de]="Berechnet den Lohn für einen Tag und für mehrere Arbeitstage."
     [fr]="Calcule le salaire d’une journée et de plusieurs jours ouvrés."
     [pt_BR]="Calcula o salário de um dia e de vários dias úteis."
+    [pt]="Calcula o vencimento de um dia e de vários dias úteis."
+    [ja]="1 日分と、複数の勤務日分の給与を計算します。"
 )
-declare -A calendar=([en]="Calendar" [de]="Kalender" [fr]="Calendrier" [pt_BR]="Calendário")
+declare -A calendar=([en]="Calendar" [de]="Kalender" [fr]="Calendrier" [pt_BR]="Calendário" [pt]="Calendário"
+                     [ja]="カレンダー")
 
 long=$(printf 'a%.0s' {1..10000})
 # Each row: the language expected, then the settings (nothing else of the caller's environment).
@@ -54,9 +58,24 @@ rows=(
     "de|LANG=en_GB.UTF-8 LC_MESSAGES=de_DE.UTF-8"
     "fr|LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8"
     "en|LANGUAGE=en:de LANG=de_DE.UTF-8"
+    "pt|LANG=pt_PT.UTF-8"
+    "pt|LANGUAGE=pt LANG=pt_PT.UTF-8"
+    "pt_BR|LANGUAGE=pt LANG=C.UTF-8"
+    "ja|LANGUAGE=ja LANG=C.UTF-8"
 )
 
 workdir=$(mktemp -d)
+# DejaVu alone: Latin, Cyrillic, Arabic and Hebrew letters, no Japanese or Chinese ones.
+dejavu_only=$workdir/dejavu-only.conf
+cat >"$dejavu_only" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$workdir/fontconfig</cachedir></fontconfig>
+EOF
+rows+=(
+    "de|LANGUAGE=ja:de LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
+    "en|LANGUAGE=zh_CN LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
+)
 pids=()
 cleanup() {
     local i
