@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>&amp;Buka</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Today</source>

@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Salary calculation for 1 day:</source>
-        <translation>Cálculo do vencimento de 1 dia:</translation>
+        <translation>Vencimento de 1 dia:</translation>
     </message>
     <message>
         <source>Gross income:</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Salary calculation for</source>
-        <translation>Cálculo do vencimento de</translation>
+        <translation>Vencimento de</translation>
     </message>
     <message>
         <source>working days:</source>

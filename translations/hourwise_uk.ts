@@ -399,15 +399,15 @@
     </message>
     <message>
         <source>Start time of overtime cannot be earlier than the end time of work hours.</source>
-        <translation>Понаднормова робота не може починатися раніше кінця робочого дня.</translation>
+        <translation>Надурочна робота не може починатися раніше кінця робочого дня.</translation>
     </message>
     <message>
         <source>Start time of overtime cannot be the same or above its end time.</source>
-        <translation>Початок понаднормової роботи має бути раніше за її кінець.</translation>
+        <translation>Початок надурочної роботи має бути раніше за її кінець.</translation>
     </message>
     <message>
         <source>End time of overtime cannot be the same or below its start time.</source>
-        <translation>Кінець понаднормової роботи має бути пізніше за її початок.</translation>
+        <translation>Кінець надурочної роботи має бути пізніше за її початок.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Overtime rate:</source>
-        <translation>Понаднорм.:</translation>
+        <translation>Надурочні:</translation>
     </message>
     <message>
         <source>per hour</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>Overtime:</source>
-        <translation>Понаднорм.:</translation>
+        <translation>Надурочні:</translation>
     </message>
     <message>
         <source>&amp;Reset All</source>
@@ -531,19 +531,19 @@
     </message>
     <message>
         <source>Overtime</source>
-        <translation>Понаднормова робота</translation>
+        <translation>Надурочна робота</translation>
     </message>
     <message>
         <source>Start of overtime</source>
-        <translation>Початок понаднормової роботи</translation>
+        <translation>Початок надурочної роботи</translation>
     </message>
     <message>
         <source>End of overtime</source>
-        <translation>Кінець понаднормової роботи</translation>
+        <translation>Кінець надурочної роботи</translation>
     </message>
     <message>
         <source>Overtime hours</source>
-        <translation>Понаднормові години</translation>
+        <translation>Надурочні години</translation>
     </message>
     <message>
         <source>Salary rate per hour</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Overtime rate per hour</source>
-        <translation>Ставка за понаднормову годину</translation>
+        <translation>Ставка за надурочну годину</translation>
     </message>
     <message>
         <source>Tax rate, one day</source>
