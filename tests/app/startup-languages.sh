@@ -58,8 +58,7 @@ rows=(
     "de|LANG=en_GB.UTF-8 LC_MESSAGES=de_DE.UTF-8"
     "fr|LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8"
     "en|LANGUAGE=en:de LANG=de_DE.UTF-8"
-    "pt|LANG=pt_PT.UTF-8"
-    "pt|LANGUAGE=pt LANG=pt_PT.UTF-8"
+    "pt|LANGUAGE=pt_PT LANG=C.UTF-8"
     "pt_BR|LANGUAGE=pt LANG=C.UTF-8"
     "ja|LANGUAGE=ja LANG=C.UTF-8"
 )
