@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>per hour</source>
-        <translation>saat başına</translation>
+        <translation>saat başı</translation>
     </message>
     <message>
         <source>Salary calculation for 1 day:</source>
