@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -70,10 +71,14 @@ QString UiTranslator::installForUser()
 {
     const QStringList wanted = Platform::uiLanguages();
     // Listing the translations built in is most of the cost here, and English needs none.
-    // A translation whose letters the fonts lack would show empty boxes: the next language is
-    // chosen instead. English needs neither the list nor the fonts.
+    // A translation whose letters the fonts lack would show empty boxes in the windows: the next
+    // language is chosen instead. Texts for the terminal (--help, the line for a start without a
+    // desktop) are drawn by the terminal, perhaps on another machine, in fonts of its own.
+    // English needs neither the list nor the fonts.
+    const bool forWindows = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    const UiLanguage::Shown shown = forWindows ? UiLanguage::Shown(Platform::fontsCover) : UiLanguage::Shown();
     const QString language =
-        UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages(), Platform::fontsCover) : QString();
+        UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages(), shown) : QString();
     return install(language) ? language : QString();
 }
 

@@ -19,8 +19,9 @@ public:
 
     // Installs the translation that suits the user's interface languages in their order of
     // preference (on Linux LANGUAGE, then LC_ALL, LC_MESSAGES, LANG; on Windows the display
-    // languages), passing over those that the fonts installed cannot show, or none. Returns the
-    // language installed, or an empty string for English.
+    // languages), or none. Once there are windows to show the texts in, languages that the fonts
+    // installed cannot show are passed over. Returns the language installed, or an empty string
+    // for English.
     static QString installForUser();
 
     // Installs `language`'s translations in place of those installed before; an empty string

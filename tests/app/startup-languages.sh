@@ -5,8 +5,9 @@
 # checks that it comes up in the language expected (English, or the best match) with nothing
 # printed on the terminal: --help's description without a display, and under Xvfb with openbox
 # the Calendar window's title after a click on its button. Each start ends with Alt+F4 and exit
-# code 0. Some rows start it with DejaVu as the only fonts: a language those cannot show gives way
-# to the next one listed, or to English.
+# code 0. Some rows start it with DejaVu as the only fonts: in the windows a language those cannot
+# show gives way to the next one listed, or to English, while --help, drawn by the terminal, keeps
+# it (such a row names the window's language, then --help's: "de/ja").
 #
 #   startup-languages.sh PROGRAM
 #
@@ -34,6 +35,7 @@ declare -A description=(
     [pt_BR]="Calcula o salário de um dia e de vários dias úteis."
     [pt]="Calcula o vencimento de um dia e de vários dias úteis."
     [ja]="1 日分と、複数の勤務日分の給与を計算します。"
+    [zh_CN]="计算一天及若干工作日的工资。"
 )
 declare -A calendar=([en]="Calendar" [de]="Kalender" [fr]="Calendrier" [pt_BR]="Calendário" [pt]="Calendário"
                      [ja]="カレンダー")
@@ -72,8 +74,8 @@ cat >"$dejavu_only" <<EOF
 <fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$workdir/fontconfig</cachedir></fontconfig>
 EOF
 rows+=(
-    "de|LANGUAGE=ja:de LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
-    "en|LANGUAGE=zh_CN LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
+    "de/ja|LANGUAGE=ja:de LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
+    "en/zh_CN|LANGUAGE=zh_CN LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
 )
 pids=()
 cleanup() {
@@ -108,6 +110,8 @@ export DISPLAY=$display
 
 for row in "${rows[@]}"; do
     expected=${row%%|*}
+    help_expected=${expected#*/}
+    expected=${expected%/*}
     read -r -a settings <<<"${row#*|}"
     shown=${row#*|}
     shown=${shown//$long/<10,000 letters>}
@@ -117,7 +121,7 @@ for row in "${rows[@]}"; do
     code=$?
     [ $code -eq 0 ] || fail "$shown: --help ended with $code"
     [ -s "$workdir/help.err" ] && fail "$shown: --help printed on stderr: $(cat "$workdir/help.err")"
-    grep -qxF -- "${description[$expected]}" <<<"$help" || fail "$shown: --help is not in $expected: $help"
+    grep -qxF -- "${description[$help_expected]}" <<<"$help" || fail "$shown: --help is not in $help_expected: $help"
 
     # The window.
     env -i "${kept[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${settings[@]}" \
