@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -52,10 +55,15 @@ QTranslator *installed(const QString &file, const QString &folder)
 
 QStringList UiTranslator::languages()
 {
+    // Matched by hand: a name filter would build a regular expression, the costliest part of
+    // listing the folder at start-up.
     QStringList names;
-    const QStringList files = QDir(resourceFolder).entryList({programPrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        names << file.mid(programPrefix.size()).chopped(3);
+    const QStringList files = QDir(resourceFolder).entryList(QDir::Files, QDir::NoSort);
+    for (const QString &file : files) {
+        if (file.startsWith(programPrefix) && file.endsWith(QLatin1String(".qm")))
+            names << file.mid(programPrefix.size()).chopped(3);
+    }
+    names.sort();
     return names;
 }
 
@@ -63,7 +71,14 @@ QString UiTranslator::installForUser()
 {
     const QStringList wanted = Platform::uiLanguages();
     // Listing the translations built in is most of the cost here, and English needs none.
-    const QString language = UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages()) : QString();
+    // A translation whose letters the fonts lack would show empty boxes in the windows: the next
+    // language is chosen instead. Texts for the terminal (--help, the line for a start without a
+    // desktop) are drawn by the terminal, perhaps on another machine, in fonts of its own.
+    // English needs neither the list nor the fonts.
+    const bool forWindows = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    const UiLanguage::Shown shown = forWindows ? UiLanguage::Shown(Platform::fontsCover) : UiLanguage::Shown();
+    const QString language =
+        UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages(), shown) : QString();
     return install(language) ? language : QString();
 }
 
@@ -73,12 +88,19 @@ bool UiTranslator::install(const QString &language)
     remove(qtTranslator());
     if (language.isEmpty())
         return true;
-    if (!languages().contains(language))
+    // The file of that very name: QTranslator would take "hourwise_de.qm" for "de_AT" too.
+    const QString file = programPrefix + language;
+    if (!QFile::exists(resourceFolder + u'/' + file + QLatin1String(".qm")))
         return false;
-    programTranslator() = installed(programPrefix + language, resourceFolder);
+    programTranslator() = installed(file, resourceFolder);
     if (!programTranslator())
         return false;
-    qtTranslator() = installed(QStringLiteral("qtbase_") + language,
-                               Platform::qtTranslationsFolder());
+    // Qt translates some languages for one region only: Portuguese for Brazil. Its texts for the
+    // usual region of the language are nearer than English.
+    const QString folder = Platform::qtTranslationsFolder();
+    qtTranslator() = installed(QStringLiteral("qtbase_") + language, folder);
+    const QString usualRegion = QLocale(language).name();
+    if (!qtTranslator() && usualRegion != language)
+        qtTranslator() = installed(QStringLiteral("qtbase_") + usualRegion, folder);
     return true;
 }

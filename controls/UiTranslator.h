@@ -19,11 +19,14 @@ public:
 
     // Installs the translation that suits the user's interface languages in their order of
     // preference (on Linux LANGUAGE, then LC_ALL, LC_MESSAGES, LANG; on Windows the display
-    // languages), or none. Returns the language installed, or an empty string for English.
+    // languages), or none. Once there are windows to show the texts in, languages that the fonts
+    // installed cannot show are passed over. Returns the language installed, or an empty string
+    // for English.
     static QString installForUser();
 
     // Installs `language`'s translations in place of those installed before; an empty string
     // goes back to English. False when the program has no such translation. Qt's translation
-    // is added where it is found and otherwise left out: Qt's texts then stay English.
+    // is added where it is found, for the language or else for its usual region ("pt" takes
+    // Qt's "pt_BR"), and otherwise left out: Qt's texts then stay English.
     static bool install(const QString &language);
 };

@@ -26,6 +26,10 @@ FormatLocales regionalFormats();
 // The user's interface languages, most wanted first ("pt-BR", "de", ...).
 QStringList uiLanguages();
 
+// Whether the fonts installed can show texts in `language`, a translation's name ("ja", "zh_TW"):
+// where they cannot, its letters would come out as empty boxes.
+bool fontsCover(const QString &language);
+
 // Where Qt's own translations (qtbase_<language>.qm) are.
 QString qtTranslationsFolder();
 

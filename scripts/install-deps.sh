@@ -10,11 +10,17 @@
 set -euo pipefail
 
 # Qt Linguist's lupdate and lrelease build the translations; Qt's own translations give the
-# message boxes and edit menus their texts in the user's language.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-dejavu-core
-          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# message boxes and edit menus their texts in the user's language. Fontconfig tells whether the
+# fonts can show a language.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
+          fonts-dejavu-core qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [ "${1:-}" = "test" ]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream)
+fi
+# The fonts of the translations that Debian's default fonts cannot show: Chinese, Japanese and
+# Korean, and Hindi's Devanagari (DejaVu writes Arabic and Hebrew). The fit test measures in them.
+if [ "${1:-}" = "test" ]; then
+    packages+=(fonts-noto-cjk fonts-lohit-deva)
 fi
 # The Wayland test: a headless compositor, and Qt's Wayland platform.
 if [ "${1:-}" = "test" ]; then

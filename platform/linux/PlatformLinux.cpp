@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform.h"
 
+#include "FontCoverage.h"
 #include "FontconfigLanguage.h"
 #include "GtkAccessibilityBridge.h"
 #include "NoDisplayGuard.h"
@@ -63,6 +64,17 @@ QStringList uiLanguages()
 {
     // Qt reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG.
     return QLocale::system().uiLanguages();
+}
+
+bool fontsCover(const QString &language)
+{
+    // Fontconfig depends on a set of fonts that writes Latin and Cyrillic letters, so those need
+    // no asking (nor fontconfig loading its caches before Qt would). Arabic, Hebrew, Chinese,
+    // Japanese, Korean and Devanagari come with fonts of their own, or not at all.
+    const QLocale::Script script = QLocale(language).script();
+    if (script == QLocale::LatinScript || script == QLocale::CyrillicScript)
+        return true;
+    return FontCoverage::covered(FontCoverage::fontconfigLanguage(language));
 }
 
 QString qtTranslationsFolder()

@@ -57,6 +57,12 @@ QStringList uiLanguages()
     return QLocale::system().uiLanguages();
 }
 
+bool fontsCover(const QString &)
+{
+    // Windows carries fonts for every script of its display languages, and falls back on them.
+    return true;
+}
+
 QString qtTranslationsFolder()
 {
     // Windows has no shared folder of Qt's translations: they are built into the program.

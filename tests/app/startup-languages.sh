@@ -5,7 +5,9 @@
 # checks that it comes up in the language expected (English, or the best match) with nothing
 # printed on the terminal: --help's description without a display, and under Xvfb with openbox
 # the Calendar window's title after a click on its button. Each start ends with Alt+F4 and exit
-# code 0.
+# code 0. Some rows start it with DejaVu as the only fonts: in the windows a language those cannot
+# show gives way to the next one listed, or to English, while --help, drawn by the terminal, keeps
+# it (such a row names the window's language, then --help's: "de/ja").
 #
 #   startup-languages.sh PROGRAM
 #
@@ -31,8 +33,12 @@ declare -A description=(
     [de]="Berechnet den Lohn für einen Tag und für mehrere Arbeitstage."
     [fr]="Calcule le salaire d’une journée et de plusieurs jours ouvrés."
     [pt_BR]="Calcula o salário de um dia e de vários dias úteis."
+    [pt]="Calcula o vencimento de um dia e de vários dias úteis."
+    [ja]="1 日分と、複数の勤務日分の給与を計算します。"
+    [zh_CN]="计算一天及若干工作日的工资。"
 )
-declare -A calendar=([en]="Calendar" [de]="Kalender" [fr]="Calendrier" [pt_BR]="Calendário")
+declare -A calendar=([en]="Calendar" [de]="Kalender" [fr]="Calendrier" [pt_BR]="Calendário" [pt]="Calendário"
+                     [ja]="カレンダー")
 
 long=$(printf 'a%.0s' {1..10000})
 # Each row: the language expected, then the settings (nothing else of the caller's environment).
@@ -54,9 +60,23 @@ rows=(
     "de|LANG=en_GB.UTF-8 LC_MESSAGES=de_DE.UTF-8"
     "fr|LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8"
     "en|LANGUAGE=en:de LANG=de_DE.UTF-8"
+    "pt|LANGUAGE=pt_PT LANG=C.UTF-8"
+    "pt_BR|LANGUAGE=pt LANG=C.UTF-8"
+    "ja|LANGUAGE=ja LANG=C.UTF-8"
 )
 
 workdir=$(mktemp -d)
+# DejaVu alone: Latin, Cyrillic, Arabic and Hebrew letters, no Japanese or Chinese ones.
+dejavu_only=$workdir/dejavu-only.conf
+cat >"$dejavu_only" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$workdir/fontconfig</cachedir></fontconfig>
+EOF
+rows+=(
+    "de/ja|LANGUAGE=ja:de LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
+    "en/zh_CN|LANGUAGE=zh_CN LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
+)
 pids=()
 cleanup() {
     local i
@@ -90,6 +110,8 @@ export DISPLAY=$display
 
 for row in "${rows[@]}"; do
     expected=${row%%|*}
+    help_expected=${expected#*/}
+    expected=${expected%/*}
     read -r -a settings <<<"${row#*|}"
     shown=${row#*|}
     shown=${shown//$long/<10,000 letters>}
@@ -99,7 +121,7 @@ for row in "${rows[@]}"; do
     code=$?
     [ $code -eq 0 ] || fail "$shown: --help ended with $code"
     [ -s "$workdir/help.err" ] && fail "$shown: --help printed on stderr: $(cat "$workdir/help.err")"
-    grep -qxF -- "${description[$expected]}" <<<"$help" || fail "$shown: --help is not in $expected: $help"
+    grep -qxF -- "${description[$help_expected]}" <<<"$help" || fail "$shown: --help is not in $help_expected: $help"
 
     # The window.
     env -i "${kept[@]}" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "${settings[@]}" \

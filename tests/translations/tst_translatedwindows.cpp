@@ -143,6 +143,20 @@ void TestTranslatedWindows::languages()
     QTest::newRow("pl") << "pl" << "Kwota brutto:" << "&Zakończ" << "OK" << "&Cofnij";
     QTest::newRow("pt_BR") << "pt_BR" << "Salário bruto:" << "&Sair" << "OK" << "&Desfazer";
     QTest::newRow("ru") << "ru" << "Начислено:" << "&Выход" << "OK" << "&Отменить действие";
+    QTest::newRow("ar") << "ar" << "إجمالي الأجر:" << "&خروج" << "حسنًا" << "&تراجع";
+    QTest::newRow("he") << "he" << "שכר ברוטו:" << "&יציאה" << "אישור" << "&בטל";
+    // Qt has no Hindi, Indonesian or Vietnamese texts of its own: its buttons and menus stay English.
+    QTest::newRow("hi") << "hi" << "सकल वेतन:" << "बाहर निकलें(&X)" << "OK" << "&Undo";
+    QTest::newRow("id") << "id" << "Gaji kotor:" << "&Keluar" << "OK" << "&Undo";
+    QTest::newRow("ja") << "ja" << "総支給額:" << "終了(&X)" << "OK" << "元に戻す(&U)";
+    QTest::newRow("ko") << "ko" << "총지급액:" << "끝내기(&X)" << "확인" << "실행 취소(&U)";
+    // European Portuguese with Qt's Brazilian texts, the nearest Qt has.
+    QTest::newRow("pt") << "pt" << "Ilíquido:" << "&Sair" << "OK" << "&Desfazer";
+    QTest::newRow("tr") << "tr" << "Brüt ücret:" << "Çı&kış" << "Tamam" << "&Geri al";
+    QTest::newRow("uk") << "uk" << "Нараховано:" << "&Вихід" << "OK" << "&Повернути";
+    QTest::newRow("vi") << "vi" << "Tổng lương:" << "&Thoát" << "OK" << "&Undo";
+    QTest::newRow("zh_CN") << "zh_CN" << "应发工资：" << "退出(&X)" << "确定" << "撤消(&U)";
+    QTest::newRow("zh_TW") << "zh_TW" << "應發薪資：" << "結束(&X)" << "確定" << "復原(&U)";
 }
 
 void TestTranslatedWindows::mainWindowAndItsBoxes_data()

@@ -3,9 +3,10 @@
 
 // The translations are complete and in step with the sources: every message of every .ts file
 // is finished and still in use, keeps the place markers of its source (%1, the access key's &,
-// a trailing colon, the spaces around a group header's caption), and running lupdate over the
-// sources would add nothing. The desktop entry and the software-centre metadata carry their
-// texts in every language too.
+// in Chinese, Japanese, Korean and Hindi as "(&X)" after the caption, a trailing colon, the
+// spaces around a group header's caption), and running lupdate over the sources would add
+// nothing. The desktop entry and the software-centre metadata carry their texts in every
+// language too.
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -84,14 +85,43 @@ QStringList argMarkers(const QString &text)
     return found;
 }
 
+// A trailing colon, as the language writes it: Chinese writes the full-width one.
+bool endsWithColon(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(u':') || trimmed.endsWith(u'\uff1a');
+}
+
 int accessKeyMarks(QString text)
 {
     text.remove(QLatin1String("&&"));
     return int(text.count(u'&'));
 }
 
+// The letter after a caption's one "&", or nothing.
+QChar accessKeyLetter(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == u'&' && text.at(i + 1) == u'&')
+            ++i;
+        else if (text.at(i) == u'&')
+            return text.at(i + 1);
+    }
+    return {};
+}
+
+// Languages whose captions have no letter to mark as the access key: their desktops write the
+// key after the caption in brackets, the English caption's letter, as "计算器(&C)". A caption
+// they write in Latin letters ("OK") marks its own.
+bool keyAfterCaption(const QString &language)
+{
+    static const QStringList languages = {QStringLiteral("hi"), QStringLiteral("ja"), QStringLiteral("ko"),
+                                          QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
+    return languages.contains(language);
+}
+
 // What differs between a source and its translation in the marks a program relies on.
-QStringList markerProblems(const Message &m)
+QStringList markerProblems(const Message &m, const QString &language)
 {
     QStringList problems;
     const QString &s = m.source;
@@ -103,7 +133,13 @@ QStringList markerProblems(const Message &m)
         problems << QStringLiteral("%1 access keys in the source, %2 in the translation")
                         .arg(accessKeyMarks(s))
                         .arg(accessKeyMarks(t));
-    if (s.trimmed().endsWith(u':') != t.trimmed().endsWith(u':'))
+    static const QRegularExpression latinCaption(QStringLiteral("^[A-Za-z&]+$"));
+    if (keyAfterCaption(language) && accessKeyMarks(s) == 1 && !latinCaption.match(t).hasMatch()) {
+        const QString bracketed = QStringLiteral("(&%1)").arg(accessKeyLetter(s).toUpper());
+        if (!t.endsWith(bracketed))
+            problems << QStringLiteral("the access key is not %1 after the caption").arg(bracketed);
+    }
+    if (endsWithColon(s) != endsWithColon(t))
         problems << QStringLiteral("a trailing colon in only one of source and translation");
     if (!s.isEmpty() && !t.isEmpty()
         && (s.front().isSpace() != t.front().isSpace() || s.back().isSpace() != t.back().isSpace()))
@@ -158,7 +194,8 @@ void TestTranslationFiles::everyLanguageHasItsFile()
     built.sort();
     onDisk.sort();
     QCOMPARE(onDisk, built);
-    QCOMPARE(built, (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"}));
+    QCOMPARE(built, (QStringList{"ar", "de", "es", "fr", "he", "hi", "id", "it", "ja", "ko", "nl", "pl", "pt", "pt_BR",
+                                 "ru", "tr", "uk", "vi", "zh_CN", "zh_TW"}));
 }
 
 void TestTranslationFiles::messagesFinishedAndMarked_data()
@@ -186,7 +223,7 @@ void TestTranslationFiles::messagesFinishedAndMarked()
         else if (m.translation.isEmpty())
             problems << describe(m) + QStringLiteral(" has an empty translation");
         else
-            for (const QString &problem : markerProblems(m))
+            for (const QString &problem : markerProblems(m, language))
                 problems << describe(m) + QStringLiteral(": ") + problem;
     }
     QVERIFY2(problems.isEmpty(), qPrintable(failures(problems)));

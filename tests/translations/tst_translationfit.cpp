@@ -5,10 +5,12 @@
 // windows really use: a label up to the control to its right (or the window's edge), a check
 // box likewise, a button's caption inside its frame, a group header with its rules showing on
 // both sides, the calendar's today line inside the calendar. Nothing may be cut off; a caption
-// may be set narrower, and the captions that are get listed in the log.
+// may be set narrower, and the captions that are get listed in the log. The fonts of every
+// language are installed (scripts/install-deps.sh test), so no caption is measured in empty boxes.
 #include "CalculatorDialog.h"
 #include "GroupHeader.h"
 #include "MonthCalendar.h"
+#include "Platform.h"
 #include "TfrmAbout.h"
 #include "TfrmCalendar.h"
 #include "TfrmMain.h"
@@ -141,6 +143,8 @@ class TestTranslationFit : public QObject
 
 private slots:
     void cleanup();
+    void fontsInstalled_data();
+    void fontsInstalled();
     void everyCaptionFits_data();
     void everyCaptionFits();
 };
@@ -148,6 +152,20 @@ private slots:
 void TestTranslationFit::cleanup()
 {
     UiTranslator::install(QString());
+}
+
+void TestTranslationFit::fontsInstalled_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringLiteral(HOURWISE_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslationFit::fontsInstalled()
+{
+    QFETCH(QString, language);
+    QVERIFY2(Platform::fontsCover(language),
+             qPrintable(QStringLiteral("no font for %1: run scripts/install-deps.sh test").arg(language)));
 }
 
 void TestTranslationFit::everyCaptionFits_data()
