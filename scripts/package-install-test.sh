@@ -75,6 +75,12 @@ begin "apt-get install"
 if installed; then
     fail "hourwise is installed already ($(dpkg-query -W -f='${Version}' hourwise)); purge it first"
 fi
+# Files named for the program that were there before (such as the build's own apt sources for
+# Qt's source) are not the package's to remove.
+named_files() {
+    find /usr/bin /usr/share /etc -iname '*hourwise*' 2>/dev/null | sort
+}
+named_before=$(named_files)
 purge_needed=1
 apt_get install -y -q "./$deb" || fail "apt-get install -y ./$deb failed"
 status=$(dpkg-query -W -f='${Status} ${Version}' hourwise 2>/dev/null)
@@ -222,8 +228,8 @@ shopt -s nullglob
 left+=(/var/lib/dpkg/info/hourwise.*)
 shopt -u nullglob
 while IFS= read -r f; do
-    left+=("$f")
-done < <(find /usr/bin /usr/share /etc -iname '*hourwise*' 2>/dev/null)
+    [ -n "$f" ] && left+=("$f")
+done < <(comm -13 <(printf '%s\n' "$named_before") <(named_files))
 [ ${#left[@]} -eq 0 ] || fail "left behind after purge: ${left[*]}"
 echo "ok: nothing of hourwise is left"
 echo "PASS: the package builds, installs, runs and purges cleanly"
