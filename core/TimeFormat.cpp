@@ -167,6 +167,31 @@ QString partBeforeKept(const QString &run, bool beforeWord)
     return fromCodePoints(points, start, points.size());
 }
 
+QString withoutCategory(const QString &text, QChar::Category category)
+{
+    const QList<char32_t> points = codePoints(text);
+    QString out;
+    for (char32_t point : points) {
+        if (QChar::category(point) != category)
+            out += QString::fromUcs4(&point, 1);
+    }
+    return out;
+}
+
+// One separator stays between two kept items where a dropped one stood between them: the one
+// before it or else the one after it, without the brackets that enclosed the dropped item, or a
+// space where that leaves only spaces ("h:mm:ss (z) AP", "HH:mm z:ss").
+QString separatorBetween(const QString &leading, const QString &trailing)
+{
+    const QString before = withoutCategory(leading, QChar::Punctuation_Open);
+    if (!before.trimmed().isEmpty())
+        return before;
+    const QString after = withoutCategory(trailing, QChar::Punctuation_Close);
+    if (!after.trimmed().isEmpty())
+        return after;
+    return leading.isEmpty() && trailing.isEmpty() ? QString() : QStringLiteral(" ");
+}
+
 // Replaces each stretch of dropped letters and the text around them by what the kept items on
 // either side still need.
 QList<Item> dropUnknown(const QList<Item> &items)
@@ -196,7 +221,7 @@ QList<Item> dropUnknown(const QList<Item> &items)
         const QString trailing = items.at(end - 1).kind == Kind::Literal ? items.at(end - 1).text : QString();
         QString kept;
         if (before && after)
-            kept = !leading.isEmpty() ? leading : trailing; // one separator stays between them
+            kept = separatorBetween(leading, trailing);
         else if (before)
             kept = partAfterKept(leading, before->kind == Kind::Quoted);
         else if (after)
@@ -242,7 +267,12 @@ QList<Item> withoutAmPm(QList<Item> items)
 
 QString forPicker(const QLocale &locale)
 {
-    QList<Item> items = tokenize(locale.timeFormat(QLocale::LongFormat));
+    return forPicker(locale, locale.timeFormat(QLocale::LongFormat));
+}
+
+QString forPicker(const QLocale &locale, const QString &longTimeFormat)
+{
+    QList<Item> items = tokenize(longTimeFormat);
     // A 12-hour hour needs its AM/PM. Where the locale put a day period Qt cannot show, that is
     // the place for it; otherwise it follows the time.
     const bool needsAmPm = hasField(items, isTwelveHour) && !hasField(items, isAmPm);

@@ -17,6 +17,11 @@ namespace TimeFormat {
 // look the same gives way to the 24-hour clock.
 QString forPicker(const QLocale &locale);
 
+// The same for a long time format given apart from the locale, such as one the user wrote in
+// the system's region settings, which no locale's own data has; the AM/PM texts are the
+// locale's.
+QString forPicker(const QLocale &locale, const QString &longTimeFormat);
+
 enum class DayHalf { None, Am, Pm };
 
 // The half of the day that text typed into the AM/PM field picks: the character at which the

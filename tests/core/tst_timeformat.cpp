@@ -61,6 +61,8 @@ class TestTimeFormat : public QObject
 private slots:
     void forPicker_data();
     void forPicker();
+    void forPickerWrittenFormat_data();
+    void forPickerWrittenFormat();
     void everyLocaleShowsAPlainTime_data();
     void everyLocaleShowsAPlainTime();
     void dayHalfForTyped_data();
@@ -98,6 +100,63 @@ void TestTimeFormat::forPicker()
     QFETCH(QString, locale);
     QFETCH(QString, format);
     QCOMPARE(TimeFormat::forPicker(QLocale(locale)), format);
+}
+
+// Windows takes the long time format that the user types in the region settings, so the picker
+// meets formats that no locale's own data has. The AM/PM texts come from the locale: en_US's two
+// are equally long, bs_BA's ("prijepodne", "popodne") are not.
+void TestTimeFormat::forPickerWrittenFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("format");
+
+    // Quoted text
+    QTest::newRow("quoted word after the time") << "de_DE" << "HH:mm:ss 'Uhr'" << "HH:mm:ss 'Uhr'";
+    QTest::newRow("doubled quote inside quoted text")
+        << "en_GB" << "HH:mm:ss 'o''clock'" << "HH:mm:ss 'o''clock'";
+    QTest::newRow("a lone doubled quote is a quote mark") << "de_CH" << "H''mm''ss" << "H''mm''ss";
+    QTest::newRow("quoted text keeps no space before a dropped zone")
+        << "de_DE" << "HH:mm:ss 'Uhr' zzzz" << "HH:mm:ss 'Uhr'";
+    QTest::newRow("quoted text keeps no space after a dropped zone")
+        << "de_DE" << "zzzz 'um' HH:mm:ss" << "'um' HH:mm:ss";
+    // The text around a dropped field
+    QTest::newRow("zone in brackets after the time") << "en_GB" << "HH:mm:ss (zzzz)" << "HH:mm:ss";
+    QTest::newRow("comma before the zone") << "en_GB" << "HH:mm:ss, zzzz" << "HH:mm:ss";
+    QTest::newRow("zone before the time") << "en_GB" << "zzzz HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("an abbreviation's point stays, the zone goes")
+        << "ru_RU" << QString::fromUtf8("H:mm:ss ч. z") << QString::fromUtf8("H:mm:ss ч.");
+    QTest::newRow("a word stops at an opening bracket")
+        << "ja_JP" << QString::fromUtf8("H:mm:ss 時(z)") << QString::fromUtf8("H:mm:ss 時");
+    QTest::newRow("a word in guillemets before the time")
+        << "fr_FR" << QString::fromUtf8("zzzz «à» HH:mm:ss") << QString::fromUtf8("«à» HH:mm:ss");
+    QTest::newRow("a word stops at a closing bracket")
+        << "fr_FR" << QString::fromUtf8("(zzzz)à HH:mm:ss") << QString::fromUtf8("à HH:mm:ss");
+    QTest::newRow("zone in brackets between the time and AM/PM")
+        << "en_US" << "h:mm:ss (zzzz) AP" << "h:mm:ss AP";
+    QTest::newRow("zone between two fields keeps one separator")
+        << "en_GB" << "HH:mm z:ss" << "HH:mm:ss";
+    // Where AM/PM stands
+    QTest::newRow("12-hour clock without AM/PM gets it after the time")
+        << "en_US" << "h:mm:ss" << "h:mm:ss AP";
+    QTest::newRow("AM/PM after a dropped zone") << "en_US" << "h:mm:ss zzzz" << "h:mm:ss AP";
+    QTest::newRow("AM/PM first, texts equally long") << "en_US" << "AP h:mm:ss" << "AP h:mm:ss";
+    QTest::newRow("AM/PM first, texts unequal") << "bs_BA" << "AP h:mm:ss" << "h:mm:ss AP";
+    QTest::newRow("AM/PM glued first, texts unequal") << "bs_BA" << "APh:mm:ss" << "h:mm:ss AP";
+    QTest::newRow("day period first, texts equally long")
+        << "en_US" << "B h:mm:ss" << "AP h:mm:ss";
+    QTest::newRow("day period first, texts unequal") << "bs_BA" << "B h:mm:ss" << "h:mm:ss AP";
+    QTest::newRow("lone h with AM/PM, no seconds") << "en_US" << "h:mm AP" << "h:mm AP";
+    QTest::newRow("lone h with lower-case AM/PM last") << "bs_BA" << "h:mm:ss ap" << "h:mm:ss ap";
+    QTest::newRow("24-hour clock with a day period drops it") << "en_US" << "HH:mm:ss B" << "HH:mm:ss";
+}
+
+void TestTimeFormat::forPickerWrittenFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, written);
+    QFETCH(QString, format);
+    QCOMPARE(TimeFormat::forPicker(QLocale(locale), written), format);
 }
 
 void TestTimeFormat::everyLocaleShowsAPlainTime_data()
