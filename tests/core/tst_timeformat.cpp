@@ -134,12 +134,18 @@ void TestTimeFormat::forPickerWrittenFormat_data()
         << "fr_FR" << QString::fromUtf8("(zzzz)à HH:mm:ss") << QString::fromUtf8("à HH:mm:ss");
     QTest::newRow("zone in brackets between the time and AM/PM")
         << "en_US" << "h:mm:ss (zzzz) AP" << "h:mm:ss AP";
+    QTest::newRow("zone glued to the seconds") << "en_US" << "h:mm:ssz AP" << "h:mm:ss AP";
+    QTest::newRow("spaces the user left around the time") << "en_GB" << " HH:mm:ss " << "HH:mm:ss";
+    QTest::newRow("a dash joined the zone to the time") << "en_GB" << "zzzz-HH:mm:ss" << "HH:mm:ss";
     QTest::newRow("zone between two fields keeps one separator")
         << "en_GB" << "HH:mm z:ss" << "HH:mm:ss";
     // Where AM/PM stands
     QTest::newRow("12-hour clock without AM/PM gets it after the time")
         << "en_US" << "h:mm:ss" << "h:mm:ss AP";
     QTest::newRow("AM/PM after a dropped zone") << "en_US" << "h:mm:ss zzzz" << "h:mm:ss AP";
+    QTest::newRow("AM/PM a space apart from a space left at the end")
+        << "en_US" << "h:mm:ss " << "h:mm:ss AP";
+    QTest::newRow("AM/PM not where a dropped zone stood") << "en_US" << "zzzz h:mm:ss" << "h:mm:ss AP";
     QTest::newRow("AM/PM first, texts equally long") << "en_US" << "AP h:mm:ss" << "AP h:mm:ss";
     QTest::newRow("AM/PM first, texts unequal") << "bs_BA" << "AP h:mm:ss" << "h:mm:ss AP";
     QTest::newRow("AM/PM glued first, texts unequal") << "bs_BA" << "APh:mm:ss" << "h:mm:ss AP";
