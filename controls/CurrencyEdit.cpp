@@ -7,6 +7,7 @@
 #include "MoneyText.h"
 #include "RegionalFormats.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,14 @@
 #include <QMimeData>
 
 #include <memory>
+
+namespace {
+
+void ignoreUpdate(QAccessibleEvent *)
+{
+}
+
+} // namespace
 
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -68,9 +77,16 @@ void CurrencyEdit::showMoney()
 
 void CurrencyEdit::focusInEvent(QFocusEvent *event)
 {
+    // The number shows bare while the field has the focus. Qt reports the focus to screen
+    // readers only after this handler; a screen reader that hears the text and the selection
+    // change first takes the field as focused already and reads the number alone, without the
+    // field's name. Those changes are kept from it: the focus report that follows reads the
+    // field whole, as it now is.
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(ignoreUpdate);
     if (m_hasValue || m_edited)
         setText(MoneyText::bareNumber(value(), locale()));
     QLineEdit::focusInEvent(event);
+    QAccessible::installUpdateHandler(previous);
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent *event)

@@ -97,6 +97,7 @@ if [ "${1:-}" = --session ]; then
     key Tab
     hear "Overtime check box not checked."
     key Tab
+    hear "Salary rate per hour text."
     xdotool type 10
     key Tab
     hear "Tax rate, one day text."
