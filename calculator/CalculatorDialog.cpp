@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
+#include "LeftToRightControl.h"
 #include "WindowBuilder.h"
 
 #include <QAction>
@@ -26,7 +27,10 @@ namespace {
 
 using Key = CalculatorEngine::Key;
 
-// The client area is fixed; the keypad is a grid of 6 columns and 5 rows under the display.
+// The client area is fixed; the keypad is a grid of 6 columns and 5 rows under the display. Like
+// the calculators of desktops and phones in Arabic and Hebrew, it keeps its order in every
+// language: 7 8 9 from left to right, the operators on the right. Numbers read left to right,
+// and so does the display.
 constexpr int clientWidth = 242;
 constexpr int clientHeight = 159;
 constexpr int margin = 6;
@@ -148,6 +152,8 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
     m_memoryMark->setAccessibleName(tr("Memory in use"));
     m_memoryMark->setToolTip(tr("The memory holds a number"));
     m_memoryMark->setGeometry(4, 0, 14, displayHeight);
+    // The display and its memory mark read as on any calculator.
+    LeftToRightControl::pin(m_display);
 
     for (int d = 0; d <= 9; ++d) {
         const QString digit = QString::number(d);
@@ -225,6 +231,8 @@ QPushButton *CalculatorDialog::addButton(const QString &name, const QString &cap
 {
     // Enter means "=", never a click on OK.
     auto *button = WindowBuilder::makeButton(this, name, caption, geometry, false);
+    // A key's caption reads left to right, as on any calculator ("1/x", "M+").
+    LeftToRightControl::pin(button);
     button->setAccessibleName(accessibleName);
     button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::NoFocus);
