@@ -8,8 +8,6 @@
 // same texts laid out left to right, so every control must match to the pixel; the tab order
 // keeps its sequence of controls, and a screen reader finds the same objects.
 #include "CalculatorDialog.h"
-#include "CurrencyEdit.h"
-#include "FloatEdit.h"
 #include "LinkLabel.h"
 #include "MainWindowDriver.h"
 #include "ModalDialogWatcher.h"
@@ -23,10 +21,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHash>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QHelpEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -141,7 +141,10 @@ void collectAccessible(QAccessibleInterface *object, int depth, QStringList *out
 {
     if (!object || depth > 12)
         return;
-    out->append(QStringLiteral("%1%2 %3").arg(QString(depth, u' ')).arg(int(object->role())).arg(object->text(QAccessible::Name)));
+    out->append(QStringLiteral("%1%2 %3")
+                    .arg(QString(depth, u' '))
+                    .arg(int(object->role()))
+                    .arg(object->text(QAccessible::Name)));
     for (int i = 0; i < object->childCount(); ++i)
         collectAccessible(object->child(i), depth + 1, out);
 }
@@ -187,9 +190,8 @@ Reading read(Window which)
     const auto describeDigits = [](QLineEdit *text) {
         return text->text() + (inkSide(text) == Qt::AlignLeft ? u'<' : u'>');
     };
-    for (QLineEdit *field : window->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
+    for (QLineEdit *field : window->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
         r.digits.insert(field->objectName(), describeDigits(field));
-    }
     for (QAbstractSpinBox *spin : window->findChildren<QAbstractSpinBox *>()) {
         if (spin->window() != window)
             continue;
@@ -277,9 +279,9 @@ void TestMirroredLayout::windowsMirror_data()
     QTest::addColumn<bool>("mirrors");
     QTest::addColumn<QStringList>("tabs");
 
-    const QStringList mainTabs{"tpFrom",        "tpTo",     "spMain",  "cbMain",  "edSalRate",
-                               "edTaxRate",     "spWork",   "edTaxRateWork", "btnReset", "Button2",
-                               "Button4",       "Button5",  "Button6"};
+    // The overtime fields, disabled, are passed over.
+    const QStringList mainTabs{"tpFrom", "tpTo", "spMain", "cbMain", "edSalRate", "edTaxRate", "spWork",
+                               "edTaxRateWork", "btnReset", "Button2", "Button4", "Button5", "Button6"};
     const QStringList calendarTabs{"mcCal", "tpCal", "Button2", "Button4", "Button1"};
     for (const char *language : {"ar", "he"}) {
         QTest::addRow("main %s", language) << Window::Main << language << true << mainTabs;
