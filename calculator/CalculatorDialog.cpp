@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalculatorDialog.h"
 
+#include "CalculatorKey.h"
 #include "DecimalParser.h"
 #include "FixedWindowSize.h"
 #include "Fonts.h"
@@ -229,8 +230,11 @@ QPushButton *CalculatorDialog::addButton(const QString &name, const QString &cap
                                          const QString &accessibleName, const QString &toolTip,
                                          const QRect &geometry)
 {
-    // Enter means "=", never a click on OK.
-    auto *button = WindowBuilder::makeButton(this, name, caption, geometry, false);
+    // Enter means "=", never a click on OK; no key is the dialog's default button.
+    auto *button = WindowBuilder::placed(new CalculatorKey(caption, this), name, geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    WindowBuilder::fitCaption(button);
     // A key's caption reads left to right, as on any calculator ("1/x", "M+").
     LeftToRightControl::pin(button);
     button->setAccessibleName(accessibleName);

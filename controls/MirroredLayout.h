@@ -17,7 +17,8 @@ namespace MirroredLayout {
 QRect mirrored(const QRect &rect, int width);
 
 // When `container` is laid out right to left, reflects each of its own children within it (not
-// their children: a control lays out its parts itself). Left to right, nothing changes.
+// their children: a control lays out its parts itself), and turns its left-aligned captions to
+// the right. Left to right, nothing changes.
 void apply(QWidget *container);
 
 } // namespace MirroredLayout

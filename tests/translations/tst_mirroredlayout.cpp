@@ -29,7 +29,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -96,18 +95,13 @@ QRect mirrored(const Place &place)
                  place.rect.height());
 }
 
-// The side a widget's text stands against, as drawn.
-Qt::Alignment shownSide(const QWidget *widget, Qt::Alignment alignment)
+// The side of its box where a control draws its text, by where the ink falls, inside a frame
+// `inset` pixels wide: '<' left, '>' right, '=' where the text fills the box (or there is none).
+// The text's own direction decides it as much as the alignment does.
+QChar inkSide(QWidget *control, int inset)
 {
-    return QStyle::visualAlignment(widget->layoutDirection(), alignment) & (Qt::AlignLeft | Qt::AlignRight);
-}
-
-// The side of its box where a field draws its text, by where the ink falls: the text's own
-// direction decides it as much as the field's alignment does.
-Qt::Alignment inkSide(QWidget *field)
-{
-    const QImage image = field->grab().toImage();
-    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    const QImage image = control->grab().toImage();
+    const QRect inside = image.rect().adjusted(inset, inset, -inset, -inset);
     QHash<QRgb, int> counts;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
@@ -123,7 +117,11 @@ Qt::Alignment inkSide(QWidget *field)
             }
         }
     }
-    return left + right < image.width() ? Qt::AlignLeft : Qt::AlignRight;
+    const int leftGap = left - inside.left();
+    const int rightGap = inside.right() - right;
+    if (left > right || std::abs(leftGap - rightGap) <= 1)
+        return u'=';
+    return leftGap < rightGap ? u'<' : u'>';
 }
 
 // The control that holds the focus, by the name the window gives it (a spin box's focus rests
@@ -154,12 +152,13 @@ void collectAccessible(QAccessibleInterface *object, int depth, QStringList *out
 struct Reading
 {
     QMap<QString, Place> places;           // what the window places by hand, by objectName
-    QMap<QString, Qt::Alignment> captions; // the side each caption stands against
+    QMap<QString, QChar> captions;         // the side each caption is drawn against
     QMap<QString, QString> digits;         // each field of digits: its text, the side it keeps
     QMap<QString, bool> arrowsOnTheLeft;   // and, with arrows, where they are
     QStringList leftToRightTexts;          // what reads left to right whatever the window does
     QStringList tabs;
     QStringList accessible;
+    QImage picture;
 };
 
 Reading read(Window which)
@@ -167,6 +166,7 @@ Reading read(Window which)
     OpenWindow open(which);
     QWidget *window = open.window.get();
     Reading r;
+    r.picture = window->grab().toImage();
 
     QList<QWidget *> containers{window};
     if (auto *footer = window->findChild<QWidget *>(QStringLiteral("JvFooter1"), Qt::FindDirectChildrenOnly))
@@ -185,10 +185,10 @@ Reading read(Window which)
         if (label->layoutDirection() == Qt::LeftToRight && label->testAttribute(Qt::WA_SetLayoutDirection))
             r.leftToRightTexts << label->objectName();
         else if (!label->parentWidget() || label->parentWidget()->layoutDirection() == label->layoutDirection())
-            r.captions.insert(label->objectName(), shownSide(label, label->alignment()));
+            r.captions.insert(label->objectName(), inkSide(label, 0));
     }
     const auto describeDigits = [](QLineEdit *text) {
-        return text->text() + (inkSide(text) == Qt::AlignLeft ? u'<' : u'>');
+        return text->text() + inkSide(text, 3);
     };
     for (QLineEdit *field : window->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
         r.digits.insert(field->objectName(), describeDigits(field));
@@ -211,13 +211,6 @@ Reading read(Window which)
     }
     collectAccessible(QAccessible::queryAccessibleInterface(window), 0, &r.accessible);
     return r;
-}
-
-QMap<QString, Qt::Alignment> turned(QMap<QString, Qt::Alignment> sides)
-{
-    for (Qt::Alignment &side : sides)
-        side = side == Qt::AlignLeft ? Qt::AlignRight : Qt::AlignLeft;
-    return sides;
 }
 
 // The direction of the menu that a right click on `control` opens.
@@ -316,10 +309,17 @@ void TestMirroredLayout::windowsMirror()
 
     // Captions turn to the right; the digits of times, hours and amounts, and the links'
     // addresses, read left to right in either window.
-    QVERIFY(!ltr.captions.isEmpty());
-    for (Qt::Alignment side : ltr.captions)
-        QCOMPARE(side, Qt::AlignLeft);
-    QCOMPARE(rtl.captions, mirrors ? turned(ltr.captions) : ltr.captions);
+    // (Left to right, Qt aligns a caption by the direction of its text; the window's decides
+    // here, also for a caption of signs such as "%".)
+    QVERIFY(!rtl.captions.isEmpty());
+    if (mirrors) {
+        QVERIFY2(!rtl.captions.values().contains(u'<'), qPrintable(rtl.captions.keys(u'<').join(u' ')));
+        // Elsewhere the captions fill their boxes; the main window's "%" has room to spare.
+        if (window == Window::Main)
+            QCOMPARE(rtl.captions.value(QStringLiteral("Label44")), u'>');
+    } else {
+        QCOMPARE(rtl.captions, ltr.captions);
+    }
     QCOMPARE(rtl.leftToRightTexts, ltr.leftToRightTexts);
     for (const QString &field : rtl.arrowsOnTheLeft.keys())
         QVERIFY2(rtl.leftToRightTexts.contains(field), qPrintable(field));
@@ -332,6 +332,9 @@ void TestMirroredLayout::windowsMirror()
     // last digits of those above and below line up), and the arrows where they were.
     QCOMPARE(rtl.digits, ltr.digits);
     QCOMPARE(rtl.arrowsOnTheLeft, ltr.arrowsOnTheLeft);
+    // A window that keeps its face looks the same to the pixel: its keys' captions too.
+    if (!mirrors)
+        QVERIFY(rtl.picture == ltr.picture);
 
     // Tab visits the same controls in the same order, now from the right; a screen reader finds
     // the same objects under the same names.
