@@ -39,12 +39,13 @@ int textWidth(const QFont &font, const QString &text, int flags = 0)
     return static_cast<int>(std::ceil(QFontMetricsF(font).size(flags, text).width()));
 }
 
-// The room a control's caption has from where it starts, in the reading direction: up to the
-// nearest control after it whose height it shares, less the gap, or up to its parent's edge.
-// Left to right a caption starts at its left edge and reaches right; right to left the other way.
+// The room a control's caption has from where it starts, in the reading direction of what holds
+// it: up to the nearest control after it whose height it shares, less the gap, or up to its
+// parent's edge. Left to right a caption starts at its left edge and reaches right; right to
+// left, where the window is mirrored, the other way.
 int room(const QWidget *control)
 {
-    const bool leftToRight = !control->isRightToLeft();
+    const bool leftToRight = !control->parentWidget()->isRightToLeft();
     const QRect own = control->geometry();
     int limit = leftToRight ? control->parentWidget()->width() - Gap : Gap;
     for (const QObject *object : control->parentWidget()->children()) {
