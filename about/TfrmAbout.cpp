@@ -8,6 +8,7 @@
 #include "GuardedHandler.h"
 #include "HourwiseVersion.h"
 #include "LinkLabel.h"
+#include "MirroredLayout.h"
 #include "WindowBuilder.h"
 #include "WindowPlacement.h"
 
@@ -35,6 +36,8 @@ LinkLabel *placedLink(QWidget *parent, const char *name, const QString &text, co
     auto *link = new LinkLabel(text, parent);
     link->setObjectName(QString::fromLatin1(name));
     link->setUrl(url);
+    // An address reads left to right in every language.
+    link->setLayoutDirection(Qt::LeftToRight);
     link->setFont(Fonts::verdana(11));
     QFont hot = Fonts::verdana(11);
     hot.setUnderline(true);
@@ -81,6 +84,8 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     auto *ok = WindowBuilder::makeButton(this, QStringLiteral("Button1"), tr("OK"), QRect(142, 136, 75, 25), true);
     ok->setFocus();
     HOURWISE_WIRE(ok, &QPushButton::clicked, Button1Click);
+    // Read from the right, the window is its own mirror image.
+    MirroredLayout::apply(this);
 }
 
 void TfrmAbout::closeEvent(QCloseEvent *event)

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalculatorDialog.h"
 
+#include "CalculatorKey.h"
 #include "DecimalParser.h"
 #include "FixedWindowSize.h"
 #include "Fonts.h"
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
+#include "LeftToRightControl.h"
 #include "WindowBuilder.h"
 
 #include <QAction>
@@ -26,7 +28,10 @@ namespace {
 
 using Key = CalculatorEngine::Key;
 
-// The client area is fixed; the keypad is a grid of 6 columns and 5 rows under the display.
+// The client area is fixed; the keypad is a grid of 6 columns and 5 rows under the display. Like
+// the calculators of desktops and phones in Arabic and Hebrew, it keeps its order in every
+// language: 7 8 9 from left to right, the operators on the right. Numbers read left to right,
+// and so does the display.
 constexpr int clientWidth = 242;
 constexpr int clientHeight = 159;
 constexpr int margin = 6;
@@ -148,6 +153,8 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
     m_memoryMark->setAccessibleName(tr("Memory in use"));
     m_memoryMark->setToolTip(tr("The memory holds a number"));
     m_memoryMark->setGeometry(4, 0, 14, displayHeight);
+    // The display and its memory mark read as on any calculator.
+    LeftToRightControl::pin(m_display);
 
     for (int d = 0; d <= 9; ++d) {
         const QString digit = QString::number(d);
@@ -223,8 +230,13 @@ QPushButton *CalculatorDialog::addButton(const QString &name, const QString &cap
                                          const QString &accessibleName, const QString &toolTip,
                                          const QRect &geometry)
 {
-    // Enter means "=", never a click on OK.
-    auto *button = WindowBuilder::makeButton(this, name, caption, geometry, false);
+    // Enter means "=", never a click on OK; no key is the dialog's default button.
+    auto *button = WindowBuilder::placed(new CalculatorKey(caption, this), name, geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    WindowBuilder::fitCaption(button);
+    // A key's caption reads left to right, as on any calculator ("1/x", "M+").
+    LeftToRightControl::pin(button);
     button->setAccessibleName(accessibleName);
     button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::NoFocus);

@@ -10,6 +10,7 @@
 #include "Footer.h"
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
+#include "MirroredLayout.h"
 #include "MonthCalendar.h"
 #include "WindowBuilder.h"
 #include "WindowPlacement.h"
@@ -50,6 +51,9 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
     QLabel *goToLabel = WindowBuilder::makeLabel(footer, QStringLiteral("Label1"), tr("Go to date:"),
                                                  QRect(10, 12, 0, 0), nullptr, tpCal->x());
     goToLabel->setBuddy(tpCal);
+    // Read from the right, the window is its own mirror image.
+    MirroredLayout::apply(this);
+    MirroredLayout::apply(footer);
 
     setTabOrder(mcCal, tpCal);
     setTabOrder(tpCal, go);

@@ -210,15 +210,23 @@ const MonthCalendar::Layout &MonthCalendar::layout() const
     return m_layout;
 }
 
+QRect MonthCalendar::visual(const QRect &rect, const QRect &within) const
+{
+    if (!isRightToLeft())
+        return rect;
+    return QRect(within.left() + within.right() - rect.right(), rect.top(), rect.width(), rect.height());
+}
+
 QRect MonthCalendar::monthRect(int index) const
 {
     if (index < 0 || index >= shownMonthCount())
         return QRect();
     const int row = index / layout().columns;
     const int column = index % layout().columns;
-    return QRect(layout().origin.x() + column * (layout().monthWidth + Gap),
-                 layout().origin.y() + row * (layout().monthHeight + Gap),
-                 layout().monthWidth, layout().monthHeight);
+    return visual(QRect(layout().origin.x() + column * (layout().monthWidth + Gap),
+                        layout().origin.y() + row * (layout().monthHeight + Gap), layout().monthWidth,
+                        layout().monthHeight),
+                  rect());
 }
 
 QRect MonthCalendar::titleRect(int index) const
@@ -232,14 +240,17 @@ QRect MonthCalendar::titleRect(int index) const
 QRect MonthCalendar::dayNamesRect(int index) const
 {
     const QRect month = monthRect(index);
-    return QRect(month.left() + Pad + layout().weekWidth, month.top() + layout().titleHeight + Pad,
-                 MonthGrid::Columns * layout().cellWidth, layout().cellHeight);
+    return visual(QRect(month.left() + Pad + layout().weekWidth, month.top() + layout().titleHeight + Pad,
+                        MonthGrid::Columns * layout().cellWidth, layout().cellHeight),
+                  month);
 }
 
 QRect MonthCalendar::dayNameRect(int index, int column) const
 {
     const QRect header = dayNamesRect(index);
-    return QRect(header.left() + column * layout().cellWidth, header.top(), layout().cellWidth, layout().cellHeight);
+    return visual(QRect(header.left() + column * layout().cellWidth, header.top(), layout().cellWidth,
+                        layout().cellHeight),
+                  header);
 }
 
 QRect MonthCalendar::cellRect(int index, int cellNumber) const
@@ -247,18 +258,20 @@ QRect MonthCalendar::cellRect(int index, int cellNumber) const
     const QRect header = dayNamesRect(index);
     const int row = cellNumber / MonthGrid::Columns;
     const int column = cellNumber % MonthGrid::Columns;
-    return QRect(header.left() + column * layout().cellWidth,
-                 header.bottom() + 1 + Rule + row * layout().cellHeight,
-                 layout().cellWidth, layout().cellHeight);
+    return visual(QRect(header.left() + column * layout().cellWidth,
+                        header.bottom() + 1 + Rule + row * layout().cellHeight, layout().cellWidth,
+                        layout().cellHeight),
+                  header);
 }
 
 QRect MonthCalendar::weekNumberRect(int index, int row) const
 {
     if (!m_weekNumbers || index < 0 || index >= shownMonthCount() || row < 0 || row >= MonthGrid::Rows)
         return QRect();
-    const QRect cell = cellRect(index, row * MonthGrid::Columns);
-    // Short of the line that parts the numbers from the days.
-    return QRect(cell.left() - layout().weekWidth, cell.top(), layout().weekWidth - 3, layout().cellHeight);
+    const QRect month = monthRect(index);
+    const int top = cellRect(index, row * MonthGrid::Columns).top();
+    // Ahead of the days, short of the line that parts the numbers from them.
+    return visual(QRect(month.left() + Pad, top, layout().weekWidth - 3, layout().cellHeight), month);
 }
 
 QRect MonthCalendar::dayRect(QDate date) const
@@ -274,25 +287,22 @@ QRect MonthCalendar::dayRect(QDate date) const
 QDate MonthCalendar::dateAt(QPoint pos) const
 {
     for (int i = 0; i < shownMonthCount(); ++i) {
-        const QRect first = cellRect(i, 0);
-        const QRect grid(first.topLeft(), QSize(MonthGrid::Columns * layout().cellWidth,
-                                                MonthGrid::Rows * layout().cellHeight));
-        if (!grid.contains(pos))
-            continue;
-        const int column = (pos.x() - grid.left()) / layout().cellWidth;
-        const int row = (pos.y() - grid.top()) / layout().cellHeight;
-        const QDate date = MonthGrid::firstCellDate(shownMonth(i), firstDayOfWeek())
-                               .addDays(row * MonthGrid::Columns + column);
-        return isDayDrawn(i, date) ? date : QDate();
+        for (int n = 0; n < MonthGrid::Rows * MonthGrid::Columns; ++n) {
+            if (!cellRect(i, n).contains(pos))
+                continue;
+            const QDate date = MonthGrid::firstCellDate(shownMonth(i), firstDayOfWeek()).addDays(n);
+            return isDayDrawn(i, date) ? date : QDate();
+        }
     }
     return QDate();
 }
 
 QRect MonthCalendar::previousArrowRect() const
 {
+    // At the start of the first title: on the left, or on the right when read from the right.
     const QRect title = titleRect(0);
     const int size = title.height() - 6;
-    return QRect(title.left() + Pad, title.top() + 3, size, size);
+    return visual(QRect(title.left() + Pad, title.top() + 3, size, size), title);
 }
 
 QRect MonthCalendar::nextArrowRect() const
@@ -300,14 +310,14 @@ QRect MonthCalendar::nextArrowRect() const
     // The arrow sits in the last title of the top row.
     const QRect title = titleRect(layout().columns - 1);
     const int size = title.height() - 6;
-    return QRect(title.right() - Pad - size + 1, title.top() + 3, size, size);
+    return visual(QRect(title.right() - Pad - size + 1, title.top() + 3, size, size), title);
 }
 
 QRect MonthCalendar::todayLineRect() const
 {
     const int blockWidth = layout().columns * layout().monthWidth + (layout().columns - 1) * Gap;
     const int top = layout().origin.y() + layout().rows * layout().monthHeight + (layout().rows - 1) * Gap;
-    return QRect(layout().origin.x(), top, blockWidth, layout().todayHeight);
+    return visual(QRect(layout().origin.x(), top, blockWidth, layout().todayHeight), rect());
 }
 
 QSize MonthCalendar::sizeHint() const
@@ -325,11 +335,13 @@ QSize MonthCalendar::minimumSizeHint() const
 void MonthCalendar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection());
     painter.fillRect(contentsRect(), m_colors.back);
     for (int i = 0; i < shownMonthCount(); ++i)
         paintMonth(painter, i);
-    paintArrow(painter, previousArrowRect(), true);
-    paintArrow(painter, nextArrowRect(), false);
+    // The arrows point the way the months run: backwards is to the right when read from the right.
+    paintArrow(painter, previousArrowRect(), !isRightToLeft());
+    paintArrow(painter, nextArrowRect(), isRightToLeft());
     paintTodayLine(painter);
     drawFrame(&painter);
 }
@@ -364,9 +376,12 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
     const int gridTop = header.bottom() + 1 + Rule;
     const int gridBottom = gridTop + MonthGrid::Rows * cellHeight - 1;
     painter.setPen(m_colors.text);
-    painter.drawLine(header.left() - layout().weekWidth, gridTop - 2, header.right(), gridTop - 2);
-    if (m_weekNumbers)
-        painter.drawLine(header.left() - 2, gridTop, header.left() - 2, gridBottom);
+    const QRect rule = visual(QRect(area.left() + Pad, gridTop - 2, layout().weekWidth + header.width(), 1), area);
+    painter.drawLine(rule.left(), rule.top(), rule.right(), rule.top());
+    if (m_weekNumbers) {
+        const QRect parting = visual(QRect(area.left() + Pad + layout().weekWidth - 2, gridTop, 1, 1), area);
+        painter.drawLine(parting.left(), gridTop, parting.left(), gridBottom);
+    }
 
     const QDate first = MonthGrid::firstCellDate(month, firstDay);
     const QDate today = todayDate();
@@ -432,13 +447,16 @@ void MonthCalendar::paintArrow(QPainter &painter, const QRect &rect, bool points
 QRect MonthCalendar::todayMarkRect() const
 {
     const QRect line = todayLineRect();
-    return QRect(line.left() + Pad, line.top() + 2, layout().cellWidth, line.height() - 4);
+    return visual(QRect(line.left() + Pad, line.top() + 2, layout().cellWidth, line.height() - 4), line);
 }
 
 QRect MonthCalendar::todayTextRect() const
 {
+    // From a little past the mark to the end of the line; reflecting the mark back gives its
+    // place as laid out from the left.
     const QRect line = todayLineRect();
-    return line.adjusted(todayMarkRect().right() + 6 - line.left(), 0, 0, 0);
+    const QRect mark = visual(todayMarkRect(), line);
+    return visual(line.adjusted(mark.right() + 6 - line.left(), 0, 0, 0), line);
 }
 
 void MonthCalendar::paintTodayLine(QPainter &painter)
@@ -531,13 +549,15 @@ void MonthCalendar::mouseMoveEvent(QMouseEvent *event)
 void MonthCalendar::keyPressEvent(QKeyEvent *event)
 {
     const bool control = event->modifiers() & Qt::ControlModifier;
+    // Left and Right go the way the days are laid out: read from the right, the next is on the left.
+    const int ahead = isRightToLeft() ? -1 : 1;
     QDate date = m_selected;
     switch (event->key()) {
     case Qt::Key_Left:
-        date = date.addDays(-1);
+        date = date.addDays(-ahead);
         break;
     case Qt::Key_Right:
-        date = date.addDays(1);
+        date = date.addDays(ahead);
         break;
     case Qt::Key_Up:
         date = date.addDays(-7);
@@ -587,6 +607,9 @@ void MonthCalendar::changeEvent(QEvent *event)
         relayout();
         updateGeometry();
         AccessibleMonthCalendar::changed(this); // day and month names
+        break;
+    case QEvent::LayoutDirectionChange:
+        update();
         break;
     default:
         break;

@@ -118,6 +118,10 @@ private:
         QPoint origin;
     };
 
+    // `rect`, laid out as read from the left, where it is drawn: reflected within `within` when
+    // the calendar reads from the right, so that the first month, the first day of the week
+    // and the week numbers stand on the right.
+    QRect visual(const QRect &rect, const QRect &within) const;
     Layout computeLayout() const;
     const Layout &layout() const;
     void relayout();

@@ -5,6 +5,7 @@
 
 #include "ExitReason.h"
 #include "KeyText.h"
+#include "LeftToRightControl.h"
 #include "TabKey.h"
 #include "TimeFormat.h"
 
@@ -59,6 +60,10 @@ bool movesOn(const QKeyEvent *event)
 SectionedDateTimeEdit::SectionedDateTimeEdit(QMetaType::Type type, QWidget *parent)
     : QDateTimeEdit(type == QMetaType::QTime ? QVariant(QTime(0, 0)) : QVariant(QDate(2000, 1, 1)), type, parent)
 {
+    // A time or a date reads left to right in every language, and so does its field: laid out
+    // right to left, Qt would turn the order of its sections around. Set before any display
+    // format, which Qt turns around as it is set.
+    LeftToRightControl::pin(this);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

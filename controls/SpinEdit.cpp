@@ -4,6 +4,7 @@
 
 #include "ExitReason.h"
 #include "KeyText.h"
+#include "LeftToRightControl.h"
 #include "RegionalFormats.h"
 #include "SpinText.h"
 
@@ -16,6 +17,9 @@ SpinEdit::SpinEdit(QWidget *parent)
     : QAbstractSpinBox(parent)
 {
     RegionalFormats::useNumeric(this);
+    // A count of hours reads left to right in every language, and its field with its arrows
+    // looks as the time fields beside it do.
+    LeftToRightControl::pin(this);
     setFocusPolicy(Qt::StrongFocus);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);

@@ -51,6 +51,14 @@ QTranslator *installed(const QString &file, const QString &folder)
     return translator.release();
 }
 
+// The windows read in the direction of the texts they show, and of nothing else: not of the
+// regional formats, nor of Qt's own translation, which turns an application that has not set a
+// direction to right to left as soon as its Arabic or Hebrew texts are installed.
+void readInDirectionOf(const QString &language)
+{
+    QGuiApplication::setLayoutDirection(UiLanguage::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 } // namespace
 
 QStringList UiTranslator::languages()
@@ -86,6 +94,7 @@ bool UiTranslator::install(const QString &language)
 {
     remove(programTranslator());
     remove(qtTranslator());
+    readInDirectionOf(QString());
     if (language.isEmpty())
         return true;
     // The file of that very name: QTranslator would take "hourwise_de.qm" for "de_AT" too.
@@ -95,6 +104,7 @@ bool UiTranslator::install(const QString &language)
     programTranslator() = installed(file, resourceFolder);
     if (!programTranslator())
         return false;
+    readInDirectionOf(language);
     // Qt translates some languages for one region only: Portuguese for Brazil. Its texts for the
     // usual region of the language are nearer than English.
     const QString folder = Platform::qtTranslationsFolder();

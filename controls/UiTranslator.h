@@ -27,6 +27,8 @@ public:
     // Installs `language`'s translations in place of those installed before; an empty string
     // goes back to English. False when the program has no such translation. Qt's translation
     // is added where it is found, for the language or else for its usual region ("pt" takes
-    // Qt's "pt_BR"), and otherwise left out: Qt's texts then stay English.
+    // Qt's "pt_BR"), and otherwise left out: Qt's texts then stay English. The application's
+    // layout direction follows the texts installed: right to left for Arabic and Hebrew, left
+    // to right for every other language and for English.
     static bool install(const QString &language);
 };

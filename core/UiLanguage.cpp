@@ -82,4 +82,9 @@ bool mayTranslate(const QStringList &uiLanguages)
     return false;
 }
 
+bool isRightToLeft(const QString &translation)
+{
+    return !translation.isEmpty() && QLocale(translation).textDirection() == Qt::RightToLeft;
+}
+
 } // namespace UiLanguage

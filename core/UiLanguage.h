@@ -33,4 +33,8 @@ QString choose(const QStringList &uiLanguages, const QStringList &translations, 
 // the translations can then be left out.
 bool mayTranslate(const QStringList &uiLanguages);
 
+// Whether a translation, named as its file is ("ar", "he"), is written from right to left, so
+// that the windows showing it read from the right. English reads from the left.
+bool isRightToLeft(const QString &translation);
+
 } // namespace UiLanguage

@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "Footer.h"
 #include "GroupHeader.h"
+#include "MirroredLayout.h"
 #include "SpinEdit.h"
 #include "TimePicker.h"
 #include "WindowBuilder.h"
@@ -230,6 +231,9 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     Button4 = makeButton(footer, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23), true);
     Button5 = makeButton(footer, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23), true);
     Button6 = makeButton(footer, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23), true);
+    // Read from the right, the window is its own mirror image.
+    MirroredLayout::apply(frmMain);
+    MirroredLayout::apply(footer);
 
     calcMain = new Calculator(frmMain);
     calcMain->setObjectName(QStringLiteral("calcMain"));

@@ -84,6 +84,7 @@ private slots:
     void scrollArrowsMoveOneMonth();
     void keysMoveTheSelection_data();
     void keysMoveTheSelection();
+    void readFromTheRight();
     void weekStartsOnTheLocalesDay_data();
     void weekStartsOnTheLocalesDay();
     void weekNumbersTakeAColumn();
@@ -319,6 +320,77 @@ void TestMonthCalendar::keysMoveTheSelection()
 
     QCOMPARE(calendar->selectedDate(), expected);
     QVERIFY(calendar->isMonthShown(expected));
+}
+
+// Where the arrow in `rect` points: to the side where its ink thins out to a tip.
+static Qt::Alignment arrowPoints(const QImage &image, const QRect &rect, const QColor &ink)
+{
+    int left = 0;
+    int right = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (near(QColor(image.pixel(x, y)), ink))
+                (x < rect.center().x() ? left : right) += 1;
+        }
+    }
+    return left > right ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// Read from the right, the calendar is its own mirror image: the first month, the first day of
+// the week and the week numbers stand on the right, and the arrow back to earlier months is on
+// the right, pointing right. Clicks and keys go by what is drawn.
+void TestMonthCalendar::readFromTheRight()
+{
+    const auto ltr = makeCalendar(QDate(2025, 12, 16));
+    const auto rtl = makeCalendar(QDate(2025, 12, 16));
+    rtl->setLayoutDirection(Qt::RightToLeft);
+    const int width = rtl->width();
+    const auto mirrored = [width](const QRect &r) { return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height()); };
+
+    QCOMPARE(rtl->shownMonthCount(), ltr->shownMonthCount());
+    QVERIFY(rtl->shownMonthCount() >= 2);
+    for (int i = 0; i < rtl->shownMonthCount(); ++i) {
+        QCOMPARE(rtl->monthRect(i), mirrored(ltr->monthRect(i)));
+        QCOMPARE(rtl->titleRect(i), mirrored(ltr->titleRect(i)));
+        QCOMPARE(rtl->dayNamesRect(i), mirrored(ltr->dayNamesRect(i)));
+        for (int column = 0; column < MonthGrid::Columns; ++column)
+            QCOMPARE(rtl->dayNameRect(i, column), mirrored(ltr->dayNameRect(i, column)));
+        for (int n = 0; n < MonthGrid::Rows * MonthGrid::Columns; ++n)
+            QCOMPARE(rtl->cellRect(i, n), mirrored(ltr->cellRect(i, n)));
+        for (int row = 0; row < MonthGrid::Rows; ++row)
+            QCOMPARE(rtl->weekNumberRect(i, row), mirrored(ltr->weekNumberRect(i, row)));
+    }
+    QCOMPARE(rtl->previousArrowRect(), mirrored(ltr->previousArrowRect()));
+    QCOMPARE(rtl->nextArrowRect(), mirrored(ltr->nextArrowRect()));
+    QCOMPARE(rtl->todayLineRect(), mirrored(ltr->todayLineRect()));
+    QCOMPARE(rtl->todayTextRect(), mirrored(ltr->todayTextRect()));
+    QVERIFY(rtl->monthRect(0).left() > rtl->monthRect(1).left());
+    QVERIFY(rtl->cellRect(0, 0).left() > rtl->cellRect(0, 1).left());
+    QVERIFY(rtl->weekNumberRect(0, 0).left() > rtl->cellRect(0, 0).left());
+
+    const QColor arrowInk = rtl->colors().titleText;
+    QCOMPARE(arrowPoints(picture(*ltr), ltr->previousArrowRect(), arrowInk), Qt::AlignLeft);
+    QCOMPARE(arrowPoints(picture(*ltr), ltr->nextArrowRect(), arrowInk), Qt::AlignRight);
+    QCOMPARE(arrowPoints(picture(*rtl), rtl->previousArrowRect(), arrowInk), Qt::AlignRight);
+    QCOMPARE(arrowPoints(picture(*rtl), rtl->nextArrowRect(), arrowInk), Qt::AlignLeft);
+
+    rtl->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rtl.get()));
+    // Wednesday to Friday of one week, whichever day the week starts on.
+    QTest::mouseClick(rtl.get(), Qt::LeftButton, Qt::NoModifier, rtl->dayRect(QDate(2025, 12, 17)).center());
+    QCOMPARE(rtl->selectedDate(), QDate(2025, 12, 17));
+    // Left goes on to the next day, drawn on the left of this one.
+    QTest::keyClick(rtl.get(), Qt::Key_Left);
+    QCOMPARE(rtl->selectedDate(), QDate(2025, 12, 18));
+    QVERIFY(rtl->dayRect(QDate(2025, 12, 18)).left() < rtl->dayRect(QDate(2025, 12, 17)).left());
+    QTest::keyClick(rtl.get(), Qt::Key_Right);
+    QTest::keyClick(rtl.get(), Qt::Key_Right);
+    QCOMPARE(rtl->selectedDate(), QDate(2025, 12, 16));
+    QTest::mouseClick(rtl.get(), Qt::LeftButton, Qt::NoModifier, rtl->previousArrowRect().center());
+    QCOMPARE(rtl->firstShownMonth(), QDate(2025, 11, 1));
+    QTest::mouseClick(rtl.get(), Qt::LeftButton, Qt::NoModifier, rtl->nextArrowRect().center());
+    QTest::mouseClick(rtl.get(), Qt::LeftButton, Qt::NoModifier, rtl->nextArrowRect().center());
+    QCOMPARE(rtl->firstShownMonth(), QDate(2026, 1, 1));
 }
 
 void TestMonthCalendar::weekStartsOnTheLocalesDay_data()

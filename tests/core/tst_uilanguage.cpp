@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The translation chosen for the user's interface languages, as Qt lists them from LANGUAGE,
-// LC_ALL, LC_MESSAGES and LANG, and the next one where the fonts cannot show it.
+// LC_ALL, LC_MESSAGES and LANG, and the next one where the fonts cannot show it; and which
+// translations read from right to left.
 #include "UiLanguage.h"
 
 #include <QTest>
@@ -16,6 +17,7 @@ private slots:
     void choose();
     void withoutFonts_data();
     void withoutFonts();
+    void readingDirection();
 };
 
 namespace {
@@ -141,6 +143,20 @@ void TestUiLanguage::choose()
         const QStringList everyLanguage = {"de", "en", "en_GB", "es", "fr", "sv", "pt_PT", "xx"};
         QCOMPARE(UiLanguage::choose(uiLanguages, everyLanguage), QString());
     }
+}
+
+// Arabic and Hebrew alone of the translations read from the right; English, which needs none,
+// from the left.
+void TestUiLanguage::readingDirection()
+{
+    QStringList rightToLeft;
+    for (const QString &translation : shipped) {
+        if (UiLanguage::isRightToLeft(translation))
+            rightToLeft << translation;
+    }
+    QCOMPARE(rightToLeft, QStringList({"ar", "he"}));
+    QVERIFY(!UiLanguage::isRightToLeft(QString()));
+    QVERIFY(UiLanguage::isRightToLeft(QStringLiteral("ar_EG")));
 }
 
 QTEST_APPLESS_MAIN(TestUiLanguage)

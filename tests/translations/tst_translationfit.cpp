@@ -39,22 +39,27 @@ int textWidth(const QFont &font, const QString &text, int flags = 0)
     return static_cast<int>(std::ceil(QFontMetricsF(font).size(flags, text).width()));
 }
 
-// How far right a control's caption may reach: up to the nearest control to its right whose
-// height it shares, less the gap, or up to its parent's edge.
-int rightLimit(const QWidget *control)
+// The room a control's caption has from where it starts, in the reading direction of what holds
+// it: up to the nearest control after it whose height it shares, less the gap, or up to its
+// parent's edge. Left to right a caption starts at its left edge and reaches right; right to
+// left, where the window is mirrored, the other way.
+int room(const QWidget *control)
 {
-    int limit = control->parentWidget()->width() - Gap;
+    const bool leftToRight = !control->parentWidget()->isRightToLeft();
     const QRect own = control->geometry();
+    int limit = leftToRight ? control->parentWidget()->width() - Gap : Gap;
     for (const QObject *object : control->parentWidget()->children()) {
         const auto *other = qobject_cast<const QWidget *>(object);
         if (!other || other == control || other->isWindow())
             continue;
         const QRect them = other->geometry();
         const bool sameRow = them.top() <= own.bottom() && own.top() <= them.bottom();
-        if (sameRow && them.left() > own.left())
+        if (sameRow && leftToRight && them.left() > own.left())
             limit = qMin(limit, them.left() - Gap);
+        else if (sameRow && !leftToRight && them.right() < own.right())
+            limit = qMax(limit, them.right() + 1 + Gap);
     }
-    return limit;
+    return leftToRight ? limit - own.left() : own.right() + 1 - limit;
 }
 
 // Our own controls; Qt's inner widgets are named qt_... or not at all.
@@ -93,11 +98,11 @@ QList<Measure> measure(QWidget *window)
                 continue;
             const int need = textWidth(label->font(), label->text());
             // Neither the label's own box nor its neighbour may cut the text.
-            const int overflow = qMax(need - label->width(), label->x() + need - rightLimit(label));
+            const int overflow = qMax(need - label->width(), need - room(label));
             out.append({label->objectName(), label->text(), overflow, stretchOf(label)});
         } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
             const int need = box->sizeHint().width();
-            const int overflow = qMax(need - box->width(), box->x() + need - rightLimit(box));
+            const int overflow = qMax(need - box->width(), need - room(box));
             out.append({box->objectName(), box->text(), overflow, stretchOf(box)});
         } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QStyleOptionButton option;
