@@ -3,19 +3,17 @@
 
 // The fairer yardstick for bench/startup.sh: the main window's controls built with Qt's stock
 // widgets, at the same places, in the same fonts and with the same texts as the program shows
-// at first, and with no logic behind them. What the program costs beyond this is its own code.
+// at first, and with no logic behind them. It links nothing of the program, so that what the
+// program costs beyond this is its own code; the pickers show Qt's own time format.
 //
 //   bench_startup_stock [--narrow CAPTION=STRETCH]...
 //
 // --narrow sets that caption (a label's, the check box's or a button's) in its font at STRETCH
 // percent, as the program sets the captions its neighbours leave too little room: the form then
 // also shows the narrowed fonts, without any of the work of choosing them.
-#include "Fonts.h"
-#include "TimeFormat.h"
-#include "StartupProbe.h"
+#include "FirstFrame.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -46,21 +44,32 @@ void narrowIfAsked(QWidget *control, const QString &caption)
     control->setFont(font);
 }
 
+// The window's fonts, as the program asks for them: Verdana or Tahoma, or their stand-ins.
+QFont windowFont(const char *family, int pixelSize, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QString::fromLatin1(family), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 QFont fontFor(Look look)
 {
     switch (look) {
     case Look::Header:
-        return Fonts::tahoma(17);
+        return windowFont("Tahoma", 17);
     case Look::Tahoma:
-        return Fonts::tahoma(11);
+        return windowFont("Tahoma", 11);
     case Look::TahomaBold:
-        return Fonts::tahoma(11, true);
+        return windowFont("Tahoma", 11, true);
     case Look::VerdanaBold:
-        return Fonts::verdana(11, true);
+        return windowFont("Verdana", 11, true);
     case Look::Window:
         break;
     }
-    return Fonts::verdana(11);
+    return windowFont("Verdana", 11);
 }
 
 struct Caption
@@ -116,7 +125,6 @@ void addHeader(QWidget *window, const char *text, int top)
 QTimeEdit *addTime(QWidget *window, const QRect &place, int hour, bool off)
 {
     auto *edit = new QTimeEdit(QTime(hour, 0), window);
-    edit->setDisplayFormat(TimeFormat::forPicker(QLocale()));
     edit->setGeometry(place);
     edit->setEnabled(!off);
     return edit;
@@ -147,7 +155,7 @@ void addResult(QWidget *window, const QRect &place, bool bold)
 {
     QLineEdit *edit = addEdit(window, place, "0.00");
     edit->setReadOnly(true);
-    edit->setFont(Fonts::tahoma(11, bold));
+    edit->setFont(windowFont("Tahoma", 11, bold));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
@@ -191,7 +199,7 @@ int main(int argc, char *argv[])
                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Hourwise"));
     window.setFixedSize(492, 442);
-    window.setFont(Fonts::verdana(11));
+    window.setFont(windowFont("Verdana", 11));
     window.setAutoFillBackground(true);
 
     addHeader(&window, " Work Hours ", 10);
@@ -214,7 +222,7 @@ int main(int argc, char *argv[])
     addEdit(&window, {311, 222, 85, 21}, "0");
     addEdit(&window, {311, 312, 85, 21}, "0");
     QDoubleSpinBox *days = addSpin(&window, {170, 286, 55, 21}, 5.0, false);
-    days->setFont(Fonts::verdana(11, true));
+    days->setFont(windowFont("Verdana", 11, true));
     addResult(&window, {116, 224, 85, 21}, false);
     addResult(&window, {116, 249, 85, 21}, false);
     addResult(&window, {311, 251, 85, 21}, true);
@@ -243,7 +251,7 @@ int main(int argc, char *argv[])
     addButton(&window, "&About", {330, 413, 75, 23});
     addButton(&window, "E&xit", {408, 413, 75, 23});
 
-    StartupProbe::watch(&window);
+    FirstFrame::watch(&window);
     window.show();
     return app.exec();
 }
