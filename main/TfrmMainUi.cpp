@@ -166,6 +166,9 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     frmMain->setFont(Fonts::verdana(11));
     frmMain->setBackgroundRole(QPalette::Window);
     frmMain->setAutoFillBackground(true);
+    // The captions too wide for their place share one narrower font: each font loaded is the
+    // costliest part of the start.
+    WindowBuilder::SharedNarrowing narrowing;
 
     // The group headers first, so that every control lies above them.
     addCaptions(*this, frmMain, Band::Headers);
@@ -230,6 +233,7 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     Button4 = makeButton(footer, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23), true);
     Button5 = makeButton(footer, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23), true);
     Button6 = makeButton(footer, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23), true);
+    narrowing.narrowTogether();
 
     calcMain = new Calculator(frmMain);
     calcMain->setObjectName(QStringLiteral("calcMain"));

@@ -6,11 +6,12 @@
 // at first, and with no logic behind them. It links nothing of the program, so that what the
 // program costs beyond this is its own code; the pickers show Qt's own time format.
 //
-//   bench_startup_stock [--narrow CAPTION=STRETCH]...
+//   bench_startup_stock [--narrow CAPTION=STRETCH[/STYLE]]...
 //
 // --narrow sets that caption (a label's, the check box's or a button's) in its font at STRETCH
-// percent, as the program sets the captions its neighbours leave too little room: the form then
-// also shows the narrowed fonts, without any of the work of choosing them.
+// percent, in the face named STYLE if given, as the program sets the captions its neighbours
+// leave too little room: the form then also shows the narrowed fonts, without any of the work of
+// choosing them.
 #include "FirstFrame.h"
 
 #include <QApplication>
@@ -30,17 +31,25 @@ namespace {
 
 enum class Look { Header, Window, Tahoma, TahomaBold, VerdanaBold };
 
-// Caption -> stretch, from --narrow.
-QHash<QString, int> narrowed;
+struct Narrowed
+{
+    int stretch;
+    QString style;
+};
 
-// Sets `control`'s font of the moment at the stretch --narrow gave for `caption`, if it gave one.
+// Caption -> its narrowed font, from --narrow.
+QHash<QString, Narrowed> narrowed;
+
+// Sets `control`'s font of the moment as --narrow asked for `caption`, if it did.
 void narrowIfAsked(QWidget *control, const QString &caption)
 {
-    const auto stretch = narrowed.constFind(caption);
-    if (stretch == narrowed.cend())
+    const auto asked = narrowed.constFind(caption);
+    if (asked == narrowed.cend())
         return;
     QFont font = control->font();
-    font.setStretch(*stretch);
+    font.setStretch(asked->stretch);
+    if (!asked->style.isEmpty())
+        font.setStyleName(asked->style);
     control->setFont(font);
 }
 
@@ -177,11 +186,12 @@ bool readNarrowed(int argc, char *argv[])
             return false;
         const QString value = QString::fromLocal8Bit(argv[++i]);
         const qsizetype equals = value.lastIndexOf(u'=');
+        const qsizetype slash = value.indexOf(u'/', equals);
         bool isNumber = false;
-        const int stretch = equals > 0 ? value.mid(equals + 1).toInt(&isNumber) : 0;
+        const int stretch = equals > 0 ? value.mid(equals + 1, slash < 0 ? -1 : slash - equals - 1).toInt(&isNumber) : 0;
         if (!isNumber || stretch < 1 || stretch > 4000)
             return false;
-        narrowed.insert(value.left(equals), stretch);
+        narrowed.insert(value.left(equals), {stretch, slash < 0 ? QString() : value.mid(slash + 1)});
     }
     return true;
 }
@@ -192,7 +202,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (!readNarrowed(argc, argv)) {
-        std::fprintf(stderr, "usage: bench_startup_stock [--narrow CAPTION=STRETCH]...\n");
+        std::fprintf(stderr, "usage: bench_startup_stock [--narrow CAPTION=STRETCH[/STYLE]]...\n");
         return 2;
     }
     QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
