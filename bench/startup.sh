@@ -88,9 +88,15 @@ if [ "$mode" = count ]; then
     count() { # NAME COMMAND...
         local name=$1
         shift
-        env "${count_env[@]}" HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 300 \
-            valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" "$@" >/dev/null 2>&1 ||
-            { echo "$name did not reach its first frame under callgrind" >&2; exit 1; }
+        # A second try where the first fails: on a busy machine the window manager-less X server
+        # now and then loses a start.
+        local try
+        for try in 1 2; do
+            rm -f "$work/$name".*
+            env "${count_env[@]}" HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 300 \
+                valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" "$@" >/dev/null 2>&1 && break
+            [ "$try" = 1 ] || { echo "$name did not reach its first frame under callgrind" >&2; exit 1; }
+        done
         local best=0 file n
         for file in "$work/$name".*; do
             n=$(awk '/^(summary|totals):/ { print $2; exit }' "$file")
