@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
@@ -53,11 +54,16 @@ void narrowIfAsked(QWidget *control, const QString &caption)
     control->setFont(font);
 }
 
-// The window's fonts, as the program asks for them: Verdana or Tahoma, or their stand-ins.
+// The window's fonts, asked for as the program asks for them: Verdana or Tahoma where installed,
+// and their stand-ins.
 QFont windowFont(const char *family, int pixelSize, bool bold = false)
 {
+    static const QStringList installed = QFontDatabase::families();
+    QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
+    if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
+        families.prepend(QString::fromLatin1(family));
     QFont font;
-    font.setFamilies({QString::fromLatin1(family), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
