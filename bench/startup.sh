@@ -10,6 +10,9 @@
 #   bench/startup.sh [RUNS] [BUILD]        times: RUNS turns (11 unless told) of each in turn,
 #                                          and build/ unless told
 #   bench/startup.sh --count [BUILD] [DIR] instructions to the first frame, counted by callgrind
+#   bench/startup.sh --count --languages [BUILD] [DIR]
+#                                          the same, and the program's count in each of its
+#                                          languages against English's
 #
 # The times are medians over the turns: milliseconds to the window's first expose and to its first
 # painted frame, processor time used by then (the figure that other work on the machine disturbs
@@ -17,12 +20,23 @@
 # barely moved by a busy machine: each program runs once under callgrind and ends at once after its
 # first frame, so everything from the loading of its libraries to that frame counts and nothing
 # after. With DIR the callgrind files stay there (callgrind.NAME) for callgrind_annotate.
+#
+# With --languages the program also starts once in each language it has a translation for,
+# asked for through LANGUAGE with the regional formats of C.UTF-8 (so that only the language
+# differs), and English the same way without LANGUAGE; the table gives each language's count,
+# its ratio to English's, and the captions the program set narrower to fit and at how many
+# stretches (each stretch of a font is a font loaded).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=time
+languages=
 if [ "${1:-}" = "--count" ]; then
     mode=count
     shift
+    if [ "${1:-}" = "--languages" ]; then
+        languages=1
+        shift
+    fi
     build=${1:-build}
     keep=${2:-}
 else
@@ -69,12 +83,20 @@ command_of() { # I
 if [ "$mode" = count ]; then
     # A program that forks (a D-Bus launcher, say) leaves a file for the child as well, holding
     # the parent's count up to the fork; the parent's own file is the one with the most.
+    # Settings for env to change first, if any (count_env).
+    count_env=()
     count() { # NAME COMMAND...
         local name=$1
         shift
-        HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 300 \
-            valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" "$@" >/dev/null 2>&1 ||
-            { echo "$name did not reach its first frame under callgrind" >&2; exit 1; }
+        # A second try where the first fails: on a busy machine the window manager-less X server
+        # now and then loses a start.
+        local try
+        for try in 1 2; do
+            rm -f "$work/$name".*
+            env "${count_env[@]}" HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 300 \
+                valgrind --tool=callgrind --callgrind-out-file="$work/$name.%p" "$@" >/dev/null 2>&1 && break
+            [ "$try" = 1 ] || { echo "$name did not reach its first frame under callgrind" >&2; exit 1; }
+        done
         local best=0 file n
         for file in "$work/$name".*; do
             n=$(awk '/^(summary|totals):/ { print $2; exit }' "$file")
@@ -96,6 +118,42 @@ if [ "$mode" = count ]; then
         "${counted[one-label]}"
     printf '%-28s %14s %14s %14s %14s\n' "program ÷" "" "$(ratio "${counted[program]}" "${counted[stock]}")" \
         "$(ratio "${counted[program]}" "${counted[stock+fonts]}")" "$(ratio "${counted[program]}" "${counted[one-label]}")"
+    [ -n "$languages" ] || exit 0
+
+    # The translations built in, by their source files' names.
+    langs=()
+    for ts in "$here"/../translations/hourwise_*.ts; do
+        name=${ts##*/hourwise_}
+        langs+=("${name%.ts}")
+    done
+    # Sets count_env to the settings of language $1 ("en": English) and nothing else of the kind.
+    set_language() { # LANGUAGE
+        count_env=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u FC_LANG LANG=C.UTF-8)
+        [ "$1" = en ] || count_env+=(LANGUAGE="$1")
+    }
+    # "N at S": the captions the program narrowed, and the stretches it set them at.
+    narrowing() { # LANGUAGE
+        local line
+        set_language "$1"
+        line=$(env "${count_env[@]}" HOURWISE_STARTUP_PROBE=1 HOURWISE_STARTUP_PROBE_HALT=1 timeout 30 \
+            "${exes[0]}" 2>/dev/null | grep '^narrowed') || { echo "?"; return; }
+        printf '%s\n' "$line" | tr '\t' '\n' | tail -n +2 | awk -F= 'NF > 1 { n++; s[$NF] = 1 }
+            END { k = 0; for (x in s) k++; printf "%d at %d", n, k }'
+    }
+    declare -A inLanguage
+    for language in en "${langs[@]}"; do
+        set_language "$language"
+        inLanguage[$language]=$(count "program.$language" "${exes[0]}")
+    done
+    echo
+    printf '%-8s %14s %10s %22s\n' language instructions "÷ English" "narrowed at stretches"
+    for language in en "${langs[@]}"; do
+        printf '%-8s %14s %10s %22s\n' "$language" "${inLanguage[$language]}" \
+            "$(ratio "${inLanguage[$language]}" "${inLanguage[en]}")" "$(narrowing "$language")"
+    done
+    printf '%-8s %14s %10s\n' "floors" "" "English ÷"
+    printf '%-8s %14s %10s\n' stock "${counted[stock]}" "$(ratio "${inLanguage[en]}" "${counted[stock]}")"
+    printf '%-8s %14s %10s\n' "+fonts" "${counted[stock+fonts]}" "$(ratio "${inLanguage[en]}" "${counted[stock+fonts]}")"
     exit 0
 fi
 

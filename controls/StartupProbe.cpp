@@ -74,13 +74,16 @@ void StartupProbe::report()
                 cpuMs, static_cast<long long>(Platform::residentKb()), static_cast<long long>(Platform::peakResidentKb()));
     QStringList narrowed;
     for (const QWidget *control : m_window->findChildren<QWidget *>()) {
-        const int stretch = control->font().stretch();
+        const QFont font = control->font();
+        const int stretch = font.stretch();
         if (stretch <= 0 || stretch == QFont::Unstretched)
             continue;
+        // The face too, where the narrowed font names one.
+        const QString value = QString::number(stretch) + (font.styleName().isEmpty() ? QString() : u'/' + font.styleName());
         if (const auto *label = qobject_cast<const QLabel *>(control))
-            narrowed << label->text() + u'=' + QString::number(stretch);
+            narrowed << label->text() + u'=' + value;
         else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-            narrowed << button->text() + u'=' + QString::number(stretch);
+            narrowed << button->text() + u'=' + value;
     }
     std::printf("narrowed%s%s\n", narrowed.isEmpty() ? "" : "\t", qPrintable(narrowed.join(u'\t')));
     std::fflush(stdout);

@@ -11,7 +11,8 @@ class QWidget;
 // milliseconds from launch to the window's first expose and to its first painted frame, the
 // processor time used by then, and the resident memory at that point, and ends the program (at
 // once, without closing anything, when HOURWISE_STARTUP_PROBE_HALT is set too). A second line,
-// "narrowed", lists the captions set in a narrower font to fit, as tab-separated CAPTION=STRETCH,
+// "narrowed", lists the captions set in a narrower font to fit, as tab-separated CAPTION=STRETCH
+// (CAPTION=STRETCH/STYLE where the font names its face),
 // so that the benchmark's stock form can be given the same fonts. Without the variable it does
 // nothing.
 //

@@ -11,7 +11,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <QPointer>
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace WindowBuilder {
 
@@ -68,51 +73,140 @@ qreal captionAdvance(const QFont &font, const QString &text, int flags)
     return widest;
 }
 
-// Sets `control` in the widest font stretch, from 99% down, at which `needed()` (what the
-// control needs in its font of the moment) is no more than `room`; `text` is its caption, drawn
-// with `flags`. Every stretch tried loads a font of its own, the costliest step of building a
-// window, so a stretch is passed over where the caption's advance measured at a wider one,
-// scaled in proportion, less the shortfall above, still leaves it too wide. Below the narrowest
-// stretch the caption stays too wide.
-template <typename Needed>
-void narrowToFit(QWidget *control, qreal room, Needed needed, const QString &text, int flags = 0)
+// A caption to fit: `control` needs `needed()` pixels in its font of the moment, and has
+// `room`; `text` is its caption, drawn with `flags`. `settle` sizes the control once its font is
+// chosen.
+struct Fit
 {
-    const int naturalNeed = needed();
-    if (naturalNeed <= room)
-        return;
-    const QFont natural = control->font();
-    const QString naturalFace = faceOf(natural);
-    // What the control needs besides its caption (a check box's box), in whole pixels; the
-    // caption itself needs at least its advance, rounded up.
-    const qreal captionRoom = room - (naturalNeed - std::ceil(captionWidth(natural, text, flags)));
-    int stretch = 100; // the narrowest stretch found too wide so far
-    qreal advance = captionAdvance(natural, text, flags);
-    // A font engine that rounds each letter's advance to whole pixels (Windows' GDI, FreeType
-    // with full hinting) does not narrow a caption in proportion to the stretch: a narrower
-    // stretch can even come out wider. There every stretch is tried, from the widest.
-    if (advance == std::floor(advance)) {
-        while (--stretch >= NarrowestStretch) {
-            QFont narrower = natural;
-            narrower.setStretch(stretch);
-            control->setFont(narrower);
-            if (needed() <= room)
-                return;
-        }
-        return;
-    }
-    qreal shortfall = SameFaceShortfall;
-    while (stretch > NarrowestStretch) {
-        const qreal least = advance * (1 - shortfall);
-        const qreal proportional = least > 0 ? stretch * (captionRoom + ShortfallPixels) / least : 0;
-        stretch = static_cast<int>(qBound<qreal>(NarrowestStretch, proportional, stretch - 1));
-        QFont narrower = natural;
+    QPointer<QWidget> control;
+    qreal room;
+    std::function<int()> needed;
+    QString text;
+    int flags;
+    std::function<void()> settle;
+};
+
+// A caption too wide at its natural width, with what narrowing it has learnt so far.
+struct Narrowing
+{
+    Fit *fit;
+    QFont natural;
+    QString style; // of the face the natural font is drawn in
+    QString naturalFace;
+    qreal captionRoom; // the room for the caption itself, without what the control needs besides
+    qreal advance;     // the caption's advance at the stretch tried last
+    qreal shortfall;
+    bool tooWide = true; // at the stretch tried last
+};
+
+// The stretch, below `stretch` (at which `n` was measured last), at which `n`'s caption may
+// just fit: its advance scaled in proportion, less the shortfall.
+int proportionalStretch(const Narrowing &n, int stretch)
+{
+    const qreal least = n.advance * (1 - n.shortfall);
+    const qreal proportional = least > 0 ? stretch * (n.captionRoom + ShortfallPixels) / least : 0;
+    return static_cast<int>(qBound<qreal>(NarrowestStretch, proportional, stretch - 1));
+}
+
+// Sets each caption of `narrowings` at `stretch`, in the face it has at its natural width: a
+// narrower face of the family (a condensed one) would change the width by more than the stretch
+// does, so its width could not be foreseen without loading it.
+void setAll(const std::vector<Narrowing> &narrowings, int stretch)
+{
+    for (const Narrowing &n : narrowings) {
+        QFont narrower = n.natural;
         narrower.setStretch(stretch);
-        control->setFont(narrower);
-        if (needed() <= room)
-            break;
-        advance = captionAdvance(narrower, text, flags);
-        shortfall = faceOf(narrower) == naturalFace ? SameFaceShortfall : OtherFaceShortfall;
+        narrower.setStyleName(n.style);
+        n.fit->control->setFont(narrower);
     }
+}
+
+// Sets the captions of `fits` that are too wide in the widest font stretch, from 99% down, at
+// which all of them fit, and settles every one. A stretch is passed over where some caption's
+// advance measured at a wider one, scaled in proportion, less the shortfall above, still leaves
+// it too wide. Below the narrowest stretch a caption stays too wide.
+void narrowTogether(std::vector<Fit> &fits)
+{
+    std::vector<Narrowing> narrowings;
+    for (Fit &fit : fits) {
+        if (!fit.control)
+            continue;
+        const int naturalNeed = fit.needed();
+        if (naturalNeed <= fit.room)
+            continue;
+        const QFont natural = fit.control->font();
+        // What the control needs besides its caption (a check box's box), in whole pixels; the
+        // caption itself needs at least its advance, rounded up.
+        const qreal captionRoom = fit.room - (naturalNeed - std::ceil(captionWidth(natural, fit.text, fit.flags)));
+        narrowings.push_back({&fit, natural, QFontInfo(natural).styleName(), faceOf(natural), captionRoom,
+                              captionAdvance(natural, fit.text, fit.flags), SameFaceShortfall, true});
+    }
+    if (!narrowings.empty()) {
+        // A font engine that rounds each letter's advance to whole pixels (Windows' GDI, FreeType
+        // with full hinting) does not narrow a caption in proportion to the stretch: a narrower
+        // stretch can even come out wider. There every stretch is tried, from the widest.
+        const bool wholePixels = std::any_of(narrowings.cbegin(), narrowings.cend(),
+                                             [](const Narrowing &n) { return n.advance == std::floor(n.advance); });
+        int stretch = 100; // the narrowest stretch found too wide so far
+        while (stretch > NarrowestStretch) {
+            int next = stretch - 1;
+            if (!wholePixels) {
+                for (const Narrowing &n : narrowings) {
+                    if (n.tooWide)
+                        next = qMin(next, proportionalStretch(n, stretch));
+                }
+            }
+            stretch = next;
+            setAll(narrowings, stretch);
+            bool all = true;
+            for (Narrowing &n : narrowings) {
+                n.tooWide = n.fit->needed() > n.fit->room;
+                all = all && !n.tooWide;
+            }
+            if (all)
+                break;
+            if (wholePixels)
+                continue;
+            for (Narrowing &n : narrowings) {
+                if (!n.tooWide)
+                    continue;
+                const QFont narrower = n.fit->control->font();
+                n.advance = captionAdvance(narrower, n.fit->text, n.fit->flags);
+                n.shortfall = faceOf(narrower) == n.naturalFace ? SameFaceShortfall : OtherFaceShortfall;
+            }
+        }
+    }
+    for (Fit &fit : fits) {
+        if (fit.control && fit.settle)
+            fit.settle();
+    }
+}
+
+// The captions waiting for the SharedNarrowing that lives, if one does.
+struct Waiting
+{
+    bool active = false;
+    std::vector<Fit> fits;
+};
+
+Waiting &waiting()
+{
+    static Waiting list;
+    return list;
+}
+
+// Fits `fit` now, or when the SharedNarrowing that lives narrows its captions together.
+void narrowToFit(Fit fit)
+{
+    Waiting &list = waiting();
+    if (list.active) {
+        list.fits.push_back(std::move(fit));
+        if (list.fits.back().settle)
+            list.fits.back().settle(); // its natural size until then
+        return;
+    }
+    std::vector<Fit> one{std::move(fit)};
+    narrowTogether(one);
 }
 
 } // namespace
@@ -127,10 +221,12 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     if (font)
         label->setFont(*font);
     const long long room = static_cast<long long>(rightLimit) - Gap - stored.left();
-    narrowToFit(label, static_cast<qreal>(room), [label] { return label->sizeHint().width(); }, text);
-    const QSize needed = label->sizeHint();
-    label->setGeometry(stored.left(), stored.top(), qMax(stored.width(), needed.width()),
-                       qMax(stored.height(), needed.height()));
+    narrowToFit({label, static_cast<qreal>(room), [label] { return label->sizeHint().width(); }, text, 0,
+                 [label, stored] {
+                     const QSize needed = label->sizeHint();
+                     label->setGeometry(stored.left(), stored.top(), qMax(stored.width(), needed.width()),
+                                        qMax(stored.height(), needed.height()));
+                 }});
     return label;
 }
 
@@ -162,16 +258,38 @@ qreal buttonTextWidth(const QPushButton *button)
 
 void fitCaption(QPushButton *button)
 {
-    narrowToFit(
-        button, buttonTextRoom(button), [button] { return std::ceil(buttonTextWidth(button)); }, button->text(),
-        Qt::TextShowMnemonic);
+    narrowToFit({button, qreal(buttonTextRoom(button)),
+                 [button] { return static_cast<int>(std::ceil(buttonTextWidth(button))); }, button->text(),
+                 Qt::TextShowMnemonic, {}});
 }
 
 void fitCheckBox(QCheckBox *box, int rightLimit)
 {
     const int room = rightLimit - Gap - box->x();
-    narrowToFit(box, room, [box] { return box->sizeHint().width(); }, box->text(), Qt::TextShowMnemonic);
-    box->resize(qBound(box->width(), box->sizeHint().width(), room), box->height());
+    const int storedWidth = box->width();
+    narrowToFit({box, qreal(room), [box] { return box->sizeHint().width(); }, box->text(), Qt::TextShowMnemonic,
+                 [box, storedWidth, room] {
+                     box->resize(qBound(storedWidth, box->sizeHint().width(), room), box->height());
+                 }});
+}
+
+SharedNarrowing::SharedNarrowing()
+{
+    Q_ASSERT(!waiting().active);
+    waiting().active = true;
+}
+
+SharedNarrowing::~SharedNarrowing()
+{
+    narrowTogether();
+    waiting().active = false;
+}
+
+void SharedNarrowing::narrowTogether()
+{
+    std::vector<Fit> fits;
+    fits.swap(waiting().fits);
+    WindowBuilder::narrowTogether(fits);
 }
 
 } // namespace WindowBuilder

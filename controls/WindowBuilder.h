@@ -52,4 +52,21 @@ void fitCaption(QPushButton *button);
 // (whose left is `rightLimit`), and is set a little narrower where that leaves too little room.
 void fitCheckBox(QCheckBox *box, int rightLimit);
 
+// Every stretch of a font is a font loaded, the costliest step of building a window. While a
+// SharedNarrowing lives, the captions that makeLabel(), fitCaption() and fitCheckBox() build
+// keep their natural font and size until narrowTogether() (or the end of its life): it sets
+// every one of them that is too wide in one stretch, the widest at which all of them fit, so
+// that a window loads one narrowed font for each of its fonts instead of one for each caption.
+// Captions that fit keep their font. Call it before anything reads the captions' sizes.
+class SharedNarrowing
+{
+public:
+    SharedNarrowing();
+    ~SharedNarrowing();
+    SharedNarrowing(const SharedNarrowing &) = delete;
+    SharedNarrowing &operator=(const SharedNarrowing &) = delete;
+
+    void narrowTogether();
+};
+
 } // namespace WindowBuilder

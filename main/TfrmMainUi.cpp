@@ -167,6 +167,9 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     frmMain->setFont(Fonts::verdana(11));
     frmMain->setBackgroundRole(QPalette::Window);
     frmMain->setAutoFillBackground(true);
+    // The captions too wide for their place share one narrower font: each font loaded is the
+    // costliest part of the start.
+    WindowBuilder::SharedNarrowing narrowing;
 
     // The group headers first, so that every control lies above them.
     addCaptions(*this, frmMain, Band::Headers);
@@ -231,7 +234,9 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     Button4 = makeButton(footer, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23), true);
     Button5 = makeButton(footer, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23), true);
     Button6 = makeButton(footer, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23), true);
-    // Read from the right, the window is its own mirror image.
+    // The captions are narrowed where they stand left to right, from their left edges; only
+    // then, read from the right, is the window its own mirror image.
+    narrowing.narrowTogether();
     MirroredLayout::apply(frmMain);
     MirroredLayout::apply(footer);
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The yardstick for bench/startup.sh: the least a Qt Widgets program of the main window's size
-// can do, one window holding one label, timed by the same probe as the program.
-#include "StartupProbe.h"
+// can do, one window holding one label, timed as the program is.
+#include "FirstFrame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     window.setFixedSize(492, 442);
     auto *label = new QLabel(QStringLiteral("Hourwise"), &window);
     label->move(12, 10);
-    StartupProbe::watch(&window);
+    FirstFrame::watch(&window);
     window.show();
     return app.exec();
 }

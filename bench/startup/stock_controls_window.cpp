@@ -3,21 +3,21 @@
 
 // The fairer yardstick for bench/startup.sh: the main window's controls built with Qt's stock
 // widgets, at the same places, in the same fonts and with the same texts as the program shows
-// at first, and with no logic behind them. What the program costs beyond this is its own code.
+// at first, and with no logic behind them. It links nothing of the program, so that what the
+// program costs beyond this is its own code; the pickers show Qt's own time format.
 //
-//   bench_startup_stock [--narrow CAPTION=STRETCH]...
+//   bench_startup_stock [--narrow CAPTION=STRETCH[/STYLE]]...
 //
 // --narrow sets that caption (a label's, the check box's or a button's) in its font at STRETCH
-// percent, as the program sets the captions its neighbours leave too little room: the form then
-// also shows the narrowed fonts, without any of the work of choosing them.
-#include "Fonts.h"
-#include "TimeFormat.h"
-#include "StartupProbe.h"
+// percent, in the face named STYLE if given, as the program sets the captions its neighbours
+// leave too little room: the form then also shows the narrowed fonts, without any of the work of
+// choosing them.
+#include "FirstFrame.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
@@ -32,35 +32,59 @@ namespace {
 
 enum class Look { Header, Window, Tahoma, TahomaBold, VerdanaBold };
 
-// Caption -> stretch, from --narrow.
-QHash<QString, int> narrowed;
+struct Narrowed
+{
+    int stretch;
+    QString style;
+};
 
-// Sets `control`'s font of the moment at the stretch --narrow gave for `caption`, if it gave one.
+// Caption -> its narrowed font, from --narrow.
+QHash<QString, Narrowed> narrowed;
+
+// Sets `control`'s font of the moment as --narrow asked for `caption`, if it did.
 void narrowIfAsked(QWidget *control, const QString &caption)
 {
-    const auto stretch = narrowed.constFind(caption);
-    if (stretch == narrowed.cend())
+    const auto asked = narrowed.constFind(caption);
+    if (asked == narrowed.cend())
         return;
     QFont font = control->font();
-    font.setStretch(*stretch);
+    font.setStretch(asked->stretch);
+    if (!asked->style.isEmpty())
+        font.setStyleName(asked->style);
     control->setFont(font);
+}
+
+// The window's fonts, asked for as the program asks for them: Verdana or Tahoma where installed,
+// and their stand-ins.
+QFont windowFont(const char *family, int pixelSize, bool bold = false)
+{
+    static const QStringList installed = QFontDatabase::families();
+    QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
+    if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
+        families.prepend(QString::fromLatin1(family));
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
 }
 
 QFont fontFor(Look look)
 {
     switch (look) {
     case Look::Header:
-        return Fonts::tahoma(17);
+        return windowFont("Tahoma", 17);
     case Look::Tahoma:
-        return Fonts::tahoma(11);
+        return windowFont("Tahoma", 11);
     case Look::TahomaBold:
-        return Fonts::tahoma(11, true);
+        return windowFont("Tahoma", 11, true);
     case Look::VerdanaBold:
-        return Fonts::verdana(11, true);
+        return windowFont("Verdana", 11, true);
     case Look::Window:
         break;
     }
-    return Fonts::verdana(11);
+    return windowFont("Verdana", 11);
 }
 
 struct Caption
@@ -116,7 +140,6 @@ void addHeader(QWidget *window, const char *text, int top)
 QTimeEdit *addTime(QWidget *window, const QRect &place, int hour, bool off)
 {
     auto *edit = new QTimeEdit(QTime(hour, 0), window);
-    edit->setDisplayFormat(TimeFormat::forPicker(QLocale()));
     edit->setGeometry(place);
     edit->setEnabled(!off);
     return edit;
@@ -147,7 +170,7 @@ void addResult(QWidget *window, const QRect &place, bool bold)
 {
     QLineEdit *edit = addEdit(window, place, "0.00");
     edit->setReadOnly(true);
-    edit->setFont(Fonts::tahoma(11, bold));
+    edit->setFont(windowFont("Tahoma", 11, bold));
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
@@ -169,11 +192,12 @@ bool readNarrowed(int argc, char *argv[])
             return false;
         const QString value = QString::fromLocal8Bit(argv[++i]);
         const qsizetype equals = value.lastIndexOf(u'=');
+        const qsizetype slash = value.indexOf(u'/', equals);
         bool isNumber = false;
-        const int stretch = equals > 0 ? value.mid(equals + 1).toInt(&isNumber) : 0;
+        const int stretch = equals > 0 ? value.mid(equals + 1, slash < 0 ? -1 : slash - equals - 1).toInt(&isNumber) : 0;
         if (!isNumber || stretch < 1 || stretch > 4000)
             return false;
-        narrowed.insert(value.left(equals), stretch);
+        narrowed.insert(value.left(equals), {stretch, slash < 0 ? QString() : value.mid(slash + 1)});
     }
     return true;
 }
@@ -184,14 +208,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (!readNarrowed(argc, argv)) {
-        std::fprintf(stderr, "usage: bench_startup_stock [--narrow CAPTION=STRETCH]...\n");
+        std::fprintf(stderr, "usage: bench_startup_stock [--narrow CAPTION=STRETCH[/STYLE]]...\n");
         return 2;
     }
     QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Hourwise"));
     window.setFixedSize(492, 442);
-    window.setFont(Fonts::verdana(11));
+    window.setFont(windowFont("Verdana", 11));
     window.setAutoFillBackground(true);
 
     addHeader(&window, " Work Hours ", 10);
@@ -214,7 +238,7 @@ int main(int argc, char *argv[])
     addEdit(&window, {311, 222, 85, 21}, "0");
     addEdit(&window, {311, 312, 85, 21}, "0");
     QDoubleSpinBox *days = addSpin(&window, {170, 286, 55, 21}, 5.0, false);
-    days->setFont(Fonts::verdana(11, true));
+    days->setFont(windowFont("Verdana", 11, true));
     addResult(&window, {116, 224, 85, 21}, false);
     addResult(&window, {116, 249, 85, 21}, false);
     addResult(&window, {311, 251, 85, 21}, true);
@@ -243,7 +267,7 @@ int main(int argc, char *argv[])
     addButton(&window, "&About", {330, 413, 75, 23});
     addButton(&window, "E&xit", {408, 413, 75, 23});
 
-    StartupProbe::watch(&window);
+    FirstFrame::watch(&window);
     window.show();
     return app.exec();
 }

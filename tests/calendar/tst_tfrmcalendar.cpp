@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,17 @@
 
 #include <functional>
 #include <memory>
+
+namespace {
+
+// The family a window font named `family` is asked for in: that family where it is installed,
+// and otherwise its stand-in, which is then named first.
+QString familyAskedFor(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("DejaVu Sans");
+}
+
+} // namespace
 
 // What the clock reads in these tests: a list of readings handed out one per call, the last
 // one repeating.
@@ -187,7 +199,7 @@ void TestTfrmCalendar::windowSettings()
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w.window->font().pixelSize(), 11);
-        QCOMPARE(w.window->font().families().first(), QStringLiteral("Verdana"));
+        QCOMPARE(w.window->font().families().first(), familyAskedFor(QStringLiteral("Verdana")));
         QVERIFY(w.window->isModal());
 
         // Centred over the owner, both measured by their outer frames.

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows' plain controls: a caption keeps its place and shows all of its text, set
-// narrower where its neighbour leaves too little room; a button is never the default button.
+// narrower where its neighbour leaves too little room, in one stretch with the window's other
+// narrowed captions where they share it; a button is never the default button.
 #include "Fonts.h"
 #include "ModalDialogWatcher.h"
 #include "WindowBuilder.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
@@ -30,11 +33,21 @@ private slots:
     void narrowedAsIfEveryStretchWereTried();
     void buttonNarrowedAsIfEveryStretchWereTried_data();
     void buttonNarrowedAsIfEveryStretchWereTried();
+    void sharedNarrowingSetsOneStretch();
     void buttonTakesEnterOnlyWhenAutoDefault_data();
     void buttonTakesEnterOnlyWhenAutoDefault();
 };
 
 namespace {
+
+// `font` at `stretch`, in the face it is drawn in at its natural width, as a caption is narrowed.
+QFont narrowed(const QFont &font, int stretch)
+{
+    QFont narrower = font;
+    narrower.setStretch(stretch);
+    narrower.setStyleName(QFontInfo(font).styleName());
+    return narrower;
+}
 
 // What `control` needs, as `needed(control)` measures it, at every stretch from 99% down to
 // three quarters: the stretches a caption may be set at.
@@ -43,9 +56,7 @@ QMap<int, int> neededAtEveryStretch(Control &control, const QFont &font, Needed 
 {
     QMap<int, int> neededAt; // stretch -> width
     for (int stretch = 99; stretch >= 75; --stretch) {
-        QFont narrower = font;
-        narrower.setStretch(stretch);
-        control.setFont(narrower);
+        control.setFont(narrowed(font, stretch));
         neededAt.insert(stretch, needed(control));
     }
     return neededAt;
@@ -142,8 +153,9 @@ void TestWindowBuilder::narrowedAsIfEveryStretchWereTried_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QFont>("font");
 
-    // The captions that the main window narrows, and others in the window's fonts; the narrower
-    // faces of the stand-in family make the width jump back up below some stretches.
+    // The captions that the main window narrows, and others in the window's fonts. A caption
+    // keeps its face: the narrower faces of the stand-in family would make the width jump back
+    // up below some stretches.
     QTest::newRow("Overtime rate") << "Overtime rate:" << Fonts::tahoma(11);
     QTest::newRow("Salary rate") << "Salary rate:" << Fonts::tahoma(11);
     QTest::newRow("bold") << "working days:" << Fonts::tahoma(11, true);
@@ -189,6 +201,7 @@ void TestWindowBuilder::narrowedAsIfEveryStretchWereTried()
         QCOMPARE(label->font().families(), font.families());
         QCOMPARE(label->font().pixelSize(), font.pixelSize());
         QCOMPARE(label->font().bold(), font.bold());
+        QCOMPARE(QFontInfo(label->font()).styleName(), QFontInfo(font).styleName());
     }
 }
 
@@ -231,6 +244,78 @@ void TestWindowBuilder::buttonNarrowedAsIfEveryStretchWereTried()
         QCOMPARE(button->size(), QSize(room + frame, 23));
         delete button;
     }
+}
+
+// In a shared narrowing every caption too wide (labels, a check box, a button) is set in the one
+// stretch that the tightest of them needs, its size settled in it; a caption that fits keeps
+// its font. Alone, the others would have been set wider.
+void TestWindowBuilder::sharedNarrowingSetsOneStretch()
+{
+    const QFont font = Fonts::tahoma(11);
+    QLabel probe;
+    probe.setFont(font);
+    const auto natural = [&probe](const QString &text) {
+        probe.setText(text);
+        return probe.sizeHint().width();
+    };
+    const QString tight = QStringLiteral("Overtime rate:");
+    const QString loose = QStringLiteral("Salary rate:");
+    const QRect tightStored(242, 136, 20, 13);
+    const QRect looseStored(22, 160, 20, 13);
+    const int tightLimit = tightStored.left() + 3 + natural(tight) * 85 / 100;
+    const int looseLimit = looseStored.left() + 3 + natural(loose) - 2;
+
+    // Each alone: the loose one at a wider stretch than the tight one.
+    QWidget alone;
+    alone.setFont(font);
+    const int tightAlone =
+        WindowBuilder::makeLabel(&alone, QStringLiteral("tight"), tight, tightStored, &font, tightLimit)->font().stretch();
+    const int looseAlone =
+        WindowBuilder::makeLabel(&alone, QStringLiteral("loose"), loose, looseStored, &font, looseLimit)->font().stretch();
+    QVERIFY2(looseAlone > tightAlone, qPrintable(QStringLiteral("%1, %2").arg(looseAlone).arg(tightAlone)));
+
+    QWidget window;
+    window.setFont(font);
+    window.resize(492, 442);
+    QLabel *looseLabel = nullptr;
+    QLabel *tightLabel = nullptr;
+    QLabel *fitting = nullptr;
+    QCheckBox *box = nullptr;
+    QPushButton *button = nullptr;
+    {
+        WindowBuilder::SharedNarrowing shared;
+        looseLabel = WindowBuilder::makeLabel(&window, QStringLiteral("loose"), loose, looseStored, &font, looseLimit);
+        fitting = WindowBuilder::makeLabel(&window, QStringLiteral("fitting"), QStringLiteral("to"),
+                                           QRect(213, 46, 10, 13), &font, 230);
+        box = new QCheckBox(QStringLiteral("&Overtime:"), &window);
+        box->setGeometry(22, 68, 75, 19);
+        box->setFont(font);
+        const int boxLimit = box->x() + 3 + box->sizeHint().width() - 2;
+        WindowBuilder::fitCheckBox(box, boxLimit);
+        button = WindowBuilder::makeButton(&window, QStringLiteral("Button2"), QStringLiteral("Calculator"),
+                                           QRect(10, 413, 60, 23), true);
+        tightLabel = WindowBuilder::makeLabel(&window, QStringLiteral("tight"), tight, tightStored, &font, tightLimit);
+        // Until then, nothing is narrowed.
+        QVERIFY(looseLabel->font().stretch() == QFont::AnyStretch);
+        QVERIFY(tightLabel->font().stretch() == QFont::AnyStretch);
+        shared.narrowTogether();
+
+        QCOMPARE(tightLabel->font().stretch(), tightAlone);
+        for (QWidget *control : std::initializer_list<QWidget *>{looseLabel, box, button})
+            QCOMPARE(control->font().stretch(), tightAlone);
+        QVERIFY(fitting->font().stretch() == QFont::AnyStretch);
+        // Each settled in its narrowed font, within its room.
+        QCOMPARE(looseLabel->size(), looseLabel->sizeHint().expandedTo(looseStored.size()));
+        QVERIFY(looseLabel->geometry().right() < looseLimit - 3);
+        QVERIFY(tightLabel->geometry().right() < tightLimit - 3);
+        QCOMPARE(box->width(), qBound(75, box->sizeHint().width(), boxLimit - 3 - box->x()));
+        QVERIFY(box->sizeHint().width() <= boxLimit - 3 - box->x());
+        QVERIFY(std::ceil(WindowBuilder::buttonTextWidth(button)) <= WindowBuilder::buttonTextRoom(button));
+        QCOMPARE(button->size(), QSize(60, 23));
+    }
+    // Once it is over, captions are narrowed each on its own again.
+    QLabel *after = WindowBuilder::makeLabel(&window, QStringLiteral("after"), loose, looseStored, &font, looseLimit);
+    QCOMPARE(after->font().stretch(), looseAlone);
 }
 
 void TestWindowBuilder::buttonTakesEnterOnlyWhenAutoDefault_data()

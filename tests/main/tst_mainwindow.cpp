@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,17 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// The family a window font named `family` is asked for in: that family where it is installed,
+// and otherwise its stand-in, which is then named first.
+QString familyAskedFor(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? family : QStringLiteral("DejaVu Sans");
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -86,7 +98,7 @@ void TestMainWindow::windowProperties()
     QCOMPARE(w.maximumSize(), QSize(492, 442));
     QCOMPARE(w.size(), QSize(492, 442));
 
-    QCOMPARE(w.font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(w.font().family(), familyAskedFor(QStringLiteral("Verdana")));
     QCOMPARE(w.font().pixelSize(), 11);
     QVERIFY(!w.font().bold());
     QCOMPARE(w.backgroundRole(), QPalette::Window);
@@ -118,8 +130,8 @@ void TestMainWindow::layout_data()
 
     const QString window = QStringLiteral("frmMain");
     const QString footer = QStringLiteral("JvFooter1");
-    const QString verdana = QStringLiteral("Verdana");
-    const QString tahoma = QStringLiteral("Tahoma");
+    const QString verdana = familyAskedFor(QStringLiteral("Verdana"));
+    const QString tahoma = familyAskedFor(QStringLiteral("Tahoma"));
     auto row = [](const char *name, const char *cls, const QString &parent, QRect geometry, bool enabled,
                   const QString &family, int pixelSize, bool bold, const char *text = "") {
         QTest::newRow(name) << QString::fromLatin1(cls) << parent << geometry << enabled << family << pixelSize
