@@ -231,10 +231,7 @@ QPushButton *CalculatorDialog::addButton(const QString &name, const QString &cap
                                          const QRect &geometry)
 {
     // Enter means "=", never a click on OK; no key is the dialog's default button.
-    auto *button = WindowBuilder::placed(new CalculatorKey(caption, this), name, geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    WindowBuilder::fitCaption(button);
+    auto *button = WindowBuilder::placedButton(new CalculatorKey(caption, this), name, geometry, false);
     // A key's caption reads left to right, as on any calculator ("1/x", "M+").
     LeftToRightControl::pin(button);
     button->setAccessibleName(accessibleName);

@@ -233,7 +233,12 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                         bool autoDefault)
 {
-    auto *button = placed(new QPushButton(caption, parent), name, geometry);
+    return placedButton(new QPushButton(caption, parent), name, geometry, autoDefault);
+}
+
+QPushButton *placedButton(QPushButton *button, const QString &name, const QRect &geometry, bool autoDefault)
+{
+    placed(button, name, geometry);
     button->setAutoDefault(autoDefault);
     button->setDefault(false);
     fitCaption(button);

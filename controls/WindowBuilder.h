@@ -39,6 +39,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                         bool autoDefault);
 
+// The same for a button made elsewhere, of a class of its own.
+QPushButton *placedButton(QPushButton *button, const QString &name, const QRect &geometry, bool autoDefault);
+
 // The room a button's caption has inside its frame, and the width the caption takes in the
 // button's font, in pixels.
 int buttonTextRoom(const QPushButton *button);

@@ -45,12 +45,8 @@ std::pair<qsizetype, qsizetype> numberSpan(const QString &rendering)
     qsizetype first = -1;
     qsizetype end = -1;
     for (qsizetype i = 0; i < rendering.size();) {
-        char32_t codePoint = rendering[i].unicode();
         qsizetype units = 1;
-        if (rendering[i].isHighSurrogate() && i + 1 < rendering.size() && rendering[i + 1].isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(rendering[i], rendering[i + 1]);
-            units = 2;
-        }
+        const char32_t codePoint = DecimalParser::codePointAt(rendering, i, &units);
         if (DecimalParser::digitOf(codePoint) >= 0) {
             if (first < 0)
                 first = i;
