@@ -81,8 +81,17 @@ done
 cmp -s "$installed/LICENSE.txt" <(sed 's/\r\?$/\r/' "$top/LICENSE") || fail "LICENSE.txt is not the GPL"
 echo "ok: installed into the user's programs folder, with the licences"
 
+# The key is read once and its values taken from that copy. A CI run once had one "reg query"
+# of several come back without the value though the key was there; so the read is retried
+# until it shows the key, and a failure shows what reg printed.
+read_key() {
+    "$wine" reg query "$key" >"$workdir/key.txt" 2>"$workdir/key.err" &&
+        grep -q DisplayName "$workdir/key.txt"
+}
+wait_for 20 read_key ||
+    fail "no Uninstall key: $(cat "$workdir/key.txt" "$workdir/key.err" 2>/dev/null)"
 value() {
-    "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+    tr -d '\r' <"$workdir/key.txt" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 [ "$(value DisplayName)" = Hourwise ] || fail "DisplayName is '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = "$version" ] || fail "DisplayVersion is '$(value DisplayVersion)'"
