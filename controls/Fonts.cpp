@@ -19,13 +19,26 @@ bool installed(const QString &family)
     return families.contains(family, Qt::CaseInsensitive);
 }
 
+QString &languageFace()
+{
+    static QString face;
+    return face;
+}
+
 QFont make(const QString &family, int pixelSize, bool bold)
 {
     QFont font;
-    QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
-    if (installed(family))
-        families.prepend(family);
-    font.setFamilies(families);
+    if (!languageFace().isEmpty()) {
+        // One face alone: with a second one named, Qt asks fontconfig for stand-ins once per
+        // script the texts use, and then tries them letter by letter, most of the cost of a
+        // Chinese or Japanese start.
+        font.setFamilies({languageFace()});
+    } else {
+        QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
+        if (installed(family))
+            families.prepend(family);
+        font.setFamilies(families);
+    }
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -33,6 +46,17 @@ QFont make(const QString &family, int pixelSize, bool bold)
 }
 
 } // namespace
+
+void setLanguageFaces(const QStringList &faces)
+{
+    languageFace().clear();
+    for (const QString &face : faces) {
+        if (installed(face)) {
+            languageFace() = face;
+            return;
+        }
+    }
+}
 
 QFont verdana(int pixelSize, bool bold)
 {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTranslator.h"
 
+#include "Fonts.h"
 #include "Platform.h"
 #include "UiLanguage.h"
 
@@ -59,6 +60,14 @@ void readInDirectionOf(const QString &language)
     QGuiApplication::setLayoutDirection(UiLanguage::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+// The windows' fonts follow the texts too: a language the window fonts cannot write has a face of
+// its own. Only where there are windows: the fonts cannot be asked for before.
+void writeInFacesOf(const QString &language)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        Fonts::setLanguageFaces(language.isEmpty() ? QStringList() : Platform::languageFaces(language));
+}
+
 } // namespace
 
 QStringList UiTranslator::languages()
@@ -95,6 +104,7 @@ bool UiTranslator::install(const QString &language)
     remove(programTranslator());
     remove(qtTranslator());
     readInDirectionOf(QString());
+    writeInFacesOf(QString());
     if (language.isEmpty())
         return true;
     // The file of that very name: QTranslator would take "hourwise_de.qm" for "de_AT" too.
@@ -105,6 +115,7 @@ bool UiTranslator::install(const QString &language)
     if (!programTranslator())
         return false;
     readInDirectionOf(language);
+    writeInFacesOf(language);
     // Qt translates some languages for one region only: Portuguese for Brazil. Its texts for the
     // usual region of the language are nearer than English.
     const QString folder = Platform::qtTranslationsFolder();

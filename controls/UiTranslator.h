@@ -29,6 +29,7 @@ public:
     // is added where it is found, for the language or else for its usual region ("pt" takes
     // Qt's "pt_BR"), and otherwise left out: Qt's texts then stay English. The application's
     // layout direction follows the texts installed: right to left for Arabic and Hebrew, left
-    // to right for every other language and for English.
+    // to right for every other language and for English. Window fonts made afterwards are set
+    // in the language's own face where the window fonts cannot write it (Platform::languageFaces).
     static bool install(const QString &language);
 };

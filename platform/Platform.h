@@ -30,6 +30,11 @@ QStringList uiLanguages();
 // where they cannot, its letters would come out as empty boxes.
 bool fontsCover(const QString &language);
 
+// The faces, most wanted first, that the windows are set in for `language` where the window
+// fonts lack its letters (Chinese, Japanese, Korean, Devanagari); empty where they have them, or
+// where the system finds a face for each letter by itself.
+QStringList languageFaces(const QString &language);
+
 // Where Qt's own translations (qtbase_<language>.qm) are.
 QString qtTranslationsFolder();
 

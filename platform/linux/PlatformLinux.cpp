@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
@@ -75,6 +76,21 @@ bool fontsCover(const QString &language)
     if (script == QLocale::LatinScript || script == QLocale::CyrillicScript)
         return true;
     return FontCoverage::covered(FontCoverage::fontconfigLanguage(language));
+}
+
+QStringList languageFaces(const QString &language)
+{
+    // The faces of the font packages the program recommends, each in its regional form: the same
+    // character is drawn differently in Japan, China, Taiwan and Korea. Asking fontconfig instead
+    // would cost as much as the stand-ins this spares.
+    static const QHash<QString, QStringList> faces{
+        {QStringLiteral("ja"), {QStringLiteral("Noto Sans CJK JP")}},
+        {QStringLiteral("ko"), {QStringLiteral("Noto Sans CJK KR")}},
+        {QStringLiteral("zh_CN"), {QStringLiteral("Noto Sans CJK SC")}},
+        {QStringLiteral("zh_TW"), {QStringLiteral("Noto Sans CJK TC")}},
+        {QStringLiteral("hi"), {QStringLiteral("Lohit Devanagari"), QStringLiteral("Noto Sans Devanagari")}},
+    };
+    return faces.value(language);
 }
 
 QString qtTranslationsFolder()

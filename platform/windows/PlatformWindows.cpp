@@ -63,6 +63,12 @@ bool fontsCover(const QString &)
     return true;
 }
 
+QStringList languageFaces(const QString &)
+{
+    // Windows links a face for every script to the window fonts by itself.
+    return {};
+}
+
 QString qtTranslationsFolder()
 {
     // Windows has no shared folder of Qt's translations: they are built into the program.
