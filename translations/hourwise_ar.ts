@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>to</source>
-        <translation>إلى</translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>=</source>
