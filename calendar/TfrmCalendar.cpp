@@ -36,6 +36,7 @@ TfrmCalendar::TfrmCalendar(QWidget *owner)
     setFont(Fonts::verdana(11));
 
     mcCal = placed(new MonthCalendar(this), QStringLiteral("mcCal"), QRect(5, 1, 499, 310));
+    mcCal->setFont(Fonts::verdanaWindowLineHeight(11)); // its four months fill a room made for that line
     mcCal->setWeekNumbers(true);
     mcCal->setAccessibleName(tr("Calendar"));
     applyCalendarColors();

@@ -25,16 +25,17 @@ QString &languageFace()
     return face;
 }
 
-QFont make(const QString &family, int pixelSize, bool bold)
+QFont make(const QString &family, int pixelSize, bool bold, bool windowLineHeight = false)
 {
     QFont font;
-    if (!languageFace().isEmpty()) {
-        // One face alone: with a second one named, Qt asks fontconfig for stand-ins once per
-        // script the texts use, and then tries them letter by letter, most of the cost of a
-        // Chinese or Japanese start.
+    if (!languageFace().isEmpty() && !windowLineHeight) {
+        // The language's face alone: with any other named first, Qt asks fontconfig for stand-ins
+        // once per script the texts use and matches them letter by letter, most of the cost of
+        // a Chinese or Japanese start.
         font.setFamilies({languageFace()});
     } else {
-        QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
+        QStringList families{QStringLiteral("DejaVu Sans"),
+                             languageFace().isEmpty() ? QStringLiteral("sans-serif") : languageFace()};
         if (installed(family))
             families.prepend(family);
         font.setFamilies(families);
@@ -61,6 +62,11 @@ void setLanguageFaces(const QStringList &faces)
 QFont verdana(int pixelSize, bool bold)
 {
     return make(QStringLiteral("Verdana"), pixelSize, bold);
+}
+
+QFont verdanaWindowLineHeight(int pixelSize, bool bold)
+{
+    return make(QStringLiteral("Verdana"), pixelSize, bold, true);
 }
 
 QFont tahoma(int pixelSize, bool bold)

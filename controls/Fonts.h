@@ -16,6 +16,11 @@ namespace Fonts {
 void setLanguageFaces(const QStringList &faces);
 
 QFont verdana(int pixelSize, bool bold = false);
+
+// As verdana(), for a control laid out by its font's line height in a room made for the window
+// fonts (the Calendar's months): the language's own face, where there is one, is named after the
+// window font's instead of in its place, so that the line height stays the window font's.
+QFont verdanaWindowLineHeight(int pixelSize, bool bold = false);
 QFont tahoma(int pixelSize, bool bold = false);
 
 } // namespace Fonts

@@ -7,6 +7,7 @@
 // filtered), and every access key of every window and of the calculator's menu works.
 #include "CalculatorDialog.h"
 #include "MainWindowDriver.h"
+#include "MonthCalendar.h"
 #include "RangeWarnings.h"
 #include "TestInput.h"
 #include "TfrmAbout.h"
@@ -109,6 +110,8 @@ private slots:
     void accessKeysWork();
     void calculatorMenuKeys_data();
     void calculatorMenuKeys();
+    void calendarShowsFourMonths_data();
+    void calendarShowsFourMonths();
 
 private:
     void languages();
@@ -294,6 +297,21 @@ void TestTranslatedWindows::accessKeysWork()
             QTRY_VERIFY2(clicked.count() == 1, qPrintable(button->text()));
         }
     }
+}
+
+void TestTranslatedWindows::calendarShowsFourMonths_data()
+{
+    languages();
+}
+
+// The Calendar's months are laid out by the line height of its font: one taller than the
+// window fonts' would leave room for two months.
+void TestTranslatedWindows::calendarShowsFourMonths()
+{
+    TfrmCalendar calendar(nullptr);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QCOMPARE(TestInput::child<MonthCalendar>(&calendar, QStringLiteral("mcCal"))->shownMonthCount(), 4);
 }
 
 void TestTranslatedWindows::calculatorMenuKeys_data()
