@@ -21,6 +21,7 @@ QFont verdana(int pixelSize, bool bold = false);
 // fonts (the Calendar's months): the language's own face, where there is one, is named after the
 // window font's instead of in its place, so that the line height stays the window font's.
 QFont verdanaWindowLineHeight(int pixelSize, bool bold = false);
+
 QFont tahoma(int pixelSize, bool bold = false);
 
 } // namespace Fonts
