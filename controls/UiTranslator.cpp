@@ -60,12 +60,19 @@ void readInDirectionOf(const QString &language)
     QGuiApplication::setLayoutDirection(UiLanguage::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+// Whether the texts are for windows, and fonts can be asked for: not before the application object
+// that shows them exists, nor for the terminal's texts.
+bool forWindows()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
 // The windows' fonts follow the texts too: a language the window fonts cannot write has a face of
-// its own. Only where there are windows: the fonts cannot be asked for before.
+// its own.
 void writeInFacesOf(const QString &language)
 {
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        Fonts::setLanguageFaces(language.isEmpty() ? QStringList() : Platform::languageFaces(language));
+    if (forWindows())
+        Fonts::setLanguageFaces(Platform::languageFaces(language));
 }
 
 } // namespace
@@ -92,8 +99,7 @@ QString UiTranslator::installForUser()
     // language is chosen instead. Texts for the terminal (--help, the line for a start without a
     // desktop) are drawn by the terminal, perhaps on another machine, in fonts of its own.
     // English needs neither the list nor the fonts.
-    const bool forWindows = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-    const UiLanguage::Shown shown = forWindows ? UiLanguage::Shown(Platform::fontsCover) : UiLanguage::Shown();
+    const UiLanguage::Shown shown = forWindows() ? UiLanguage::Shown(Platform::fontsCover) : UiLanguage::Shown();
     const QString language =
         UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages(), shown) : QString();
     return install(language) ? language : QString();
