@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -65,6 +66,9 @@ SectionedDateTimeEdit::SectionedDateTimeEdit(QMetaType::Type type, QWidget *pare
     // format, which Qt turns around as it is set.
     LeftToRightControl::pin(this);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A click puts the user in the section clicked, selected, so that digits typed next replace
+    // it as they do after Tab or an arrow key; the text editor alone would only place its cursor.
+    lineEdit()->installEventFilter(this);
 }
 
 void SectionedDateTimeEdit::takeTypedSection()
@@ -248,6 +252,14 @@ void SectionedDateTimeEdit::focusInEvent(QFocusEvent *event)
 
 bool SectionedDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {
+        // A drag that selected text keeps its selection.
+        const bool handled = QDateTimeEdit::eventFilter(watched, event);
+        if (hasFocus())
+            moveToSection(currentSectionIndex());
+        return handled;
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         if (hasFocus())
             takeTypedSection();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -152,26 +153,36 @@ void TestDatePicker::typingEditsTheSectionsInPlace_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDate>("typed");
+    QTest::addColumn<bool>("clickedIn"); // else entered by Tab
 
     // The field starts on 14 Mar 2025; two-digit years stay in its century.
-    QTest::newRow("en_US, single digits") << QStringLiteral("en_US") << QDate(2027, 3, 5);
-    QTest::newRow("en_US, two digits") << QStringLiteral("en_US") << QDate(2024, 11, 28);
-    QTest::newRow("de_DE, single digits") << QStringLiteral("de_DE") << QDate(2027, 3, 5);
-    QTest::newRow("de_DE, two digits") << QStringLiteral("de_DE") << QDate(2024, 11, 28);
-    QTest::newRow("en_GB, four-digit year") << QStringLiteral("en_GB") << QDate(1987, 10, 4);
-    QTest::newRow("C, month name and spaces") << QStringLiteral("C") << QDate(2026, 8, 21);
+    QTest::newRow("en_US, single digits") << QStringLiteral("en_US") << QDate(2027, 3, 5) << false;
+    QTest::newRow("en_US, two digits") << QStringLiteral("en_US") << QDate(2024, 11, 28) << false;
+    QTest::newRow("de_DE, single digits") << QStringLiteral("de_DE") << QDate(2027, 3, 5) << false;
+    QTest::newRow("de_DE, two digits") << QStringLiteral("de_DE") << QDate(2024, 11, 28) << false;
+    QTest::newRow("en_GB, four-digit year") << QStringLiteral("en_GB") << QDate(1987, 10, 4) << false;
+    QTest::newRow("C, month name and spaces") << QStringLiteral("C") << QDate(2026, 8, 21) << false;
+    // A click into the first section puts the user there, as Tab does.
+    QTest::newRow("en_US, clicked in") << QStringLiteral("en_US") << QDate(2031, 12, 25) << true;
+    QTest::newRow("de_DE, clicked in") << QStringLiteral("de_DE") << QDate(2031, 12, 25) << true;
 }
 
 void TestDatePicker::typingEditsTheSectionsInPlace()
 {
     QFETCH(QString, locale);
     QFETCH(QDate, typed);
+    QFETCH(bool, clickedIn);
 
     QLocale::setDefault(QLocale(locale));
     PickerWindow w;
     w.picker->setValue(valueOf(QDate(2025, 3, 14), QTime(18, 0)));
     QVERIFY(w.show());
-    w.tabIn();
+    if (clickedIn) {
+        QLineEdit *editor = w.picker->findChild<QLineEdit *>();
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->contentsRect().left() + 4, editor->height() / 2));
+    } else {
+        w.tabIn();
+    }
     QCOMPARE(QApplication::focusWidget(), w.picker);
 
     // Typed as the field shows dates: each section takes its digits, a separator moves on.

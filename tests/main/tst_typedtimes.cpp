@@ -95,6 +95,8 @@ private slots:
     void completeSectionIsTakenAtOnce();
     void digitsAfterLeftOrRightReplaceTheSection_data();
     void digitsAfterLeftOrRightReplaceTheSection();
+    void digitsAfterAClickEditTheSectionClicked_data();
+    void digitsAfterAClickEditTheSectionClicked();
     void escapeDropsTheTypedSection();
     void pastedOrForeignTextIsCheckedToo();
 };
@@ -308,6 +310,57 @@ void TestTypedTimes::digitsAfterLeftOrRightReplaceTheSection()
 
     QCOMPARE(MainWindowDriver::shown(tpFrom), start);
     QCOMPARE(spMain->text(), QLocale().toString(workHours.toDouble(), 'f', 1));
+}
+
+void TestTypedTimes::digitsAfterAClickEditTheSectionClicked_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<int>("sectionIndex"); // the section clicked: 0 hours, 1 minutes
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("workHours");
+
+    // A click puts the user in the section clicked, from another field or within the picker.
+    QTest::newRow("hours of the end, from another field") << "en_GB" << "tpTo" << 0 << "18" << "18:00" << "9.0";
+    QTest::newRow("minutes of the end, from another field") << "en_GB" << "tpTo" << 1 << "30" << "17:30" << "8.5";
+    QTest::newRow("en_US hours of the end") << "en_US" << "tpTo" << 0 << "6" << "18:00" << "9.0";
+    QTest::newRow("minutes of the end, within the picker") << "en_GB" << "tpTo*" << 1 << "45" << "17:45" << "8.8";
+}
+
+void TestTypedTimes::digitsAfterAClickEditTheSectionClicked()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, picker);
+    QFETCH(int, sectionIndex);
+    QFETCH(QString, typed);
+    QFETCH(QString, end);
+    QFETCH(QString, workHours);
+
+    QLocale::setDefault(QLocale(locale));
+    MainWindowDriver d;
+    const bool within = picker.endsWith(u'*');
+    auto *tpTo = d.tpTo;
+    d.focus(within ? static_cast<QWidget *>(tpTo) : d.edSalRate);
+    ModalDialogWatcher watcher;
+
+    // Clicked in the middle of the section's text, as a user aims.
+    QLineEdit *editor = tpTo->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    const QString shown = editor->text();
+    const int first = sectionIndex == 0 ? 0 : shown.indexOf(QLocale().timeFormat().contains(u'.') ? u'.' : u':') + 1;
+    const QFontMetrics metrics(editor->font());
+    const QRect text = editor->contentsRect();
+    const int x = text.left() + 2 + metrics.horizontalAdvance(shown.left(first)) + metrics.horizontalAdvance(shown.mid(first, 2)) / 2;
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(x, editor->height() / 2));
+    QTRY_COMPARE(QApplication::focusWidget(), tpTo);
+    for (QChar c : typed)
+        QTest::keyClick(tpTo, c.toLatin1());
+    QTest::keyClick(tpTo, Qt::Key_Tab);
+
+    QVERIFY(watcher.seen.isEmpty());
+    QCOMPARE(MainWindowDriver::shown(tpTo), end);
+    QCOMPARE(d.spMain->text(), QLocale().toString(workHours.toDouble(), 'f', 1));
 }
 
 void TestTypedTimes::escapeDropsTheTypedSection()
