@@ -3,6 +3,7 @@
 #include "CurrencyEdit.h"
 
 #include "ExitReason.h"
+#include "FieldVisit.h"
 #include "KeyText.h"
 #include "MoneyText.h"
 #include "RegionalFormats.h"
@@ -30,6 +31,7 @@ void ignoreUpdate(QAccessibleEvent *)
 
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent)
+    , m_visit(new FieldVisit(this))
 {
     RegionalFormats::useMonetary(this);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -77,6 +79,12 @@ void CurrencyEdit::showMoney()
 
 void CurrencyEdit::focusInEvent(QFocusEvent *event)
 {
+    // Text being edited is the user's: the focus coming back with the window's activation (after
+    // another window, a menu or an error box) leaves it as it is.
+    if (!m_visit->begin()) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
     // The number shows bare while the field has the focus. Qt reports the focus to screen
     // readers only after this handler; a screen reader that hears the text and the selection
     // change first takes the field as focused already and reads the number alone, without the

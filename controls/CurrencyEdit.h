@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QtGlobal>
 
+class FieldVisit;
+
 // A money field. The value is a signed 64-bit count of ten-thousandths, shown in the user's
 // money format; entering the field shows the bare number for editing.
 class CurrencyEdit : public QLineEdit
@@ -45,6 +47,7 @@ private:
     int insertPosition() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
     QString textWithoutSelection() const;
 
+    FieldVisit *m_visit;
     qint64 m_value = 0;
     bool m_hasValue = false; // nothing written yet: the field stays empty
     bool m_edited = false;

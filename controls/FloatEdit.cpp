@@ -3,6 +3,7 @@
 #include "FloatEdit.h"
 
 #include "ExitReason.h"
+#include "FieldVisit.h"
 #include "FloatText.h"
 #include "RegionalFormats.h"
 
@@ -11,6 +12,7 @@
 
 FloatEdit::FloatEdit(QWidget *parent)
     : QLineEdit(parent)
+    , m_visit(new FieldVisit(this))
 {
     RegionalFormats::useNumeric(this);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -34,7 +36,8 @@ bool FloatEdit::textConverts() const
 
 void FloatEdit::focusInEvent(QFocusEvent *event)
 {
-    if (ExitReason::isExit(event->reason()))
+    // The value on entry, not on the window's activation coming back to a half-typed text.
+    if (m_visit->begin())
         m_entryValue = value();
     QLineEdit::focusInEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+class FieldVisit;
+
 // A free-text number field in the user's decimal format. Nothing typed is filtered; text that
 // does not convert reads 0, and on leaving it is replaced by the value the field had on entry.
 class FloatEdit : public QLineEdit
@@ -27,5 +29,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    FieldVisit *m_visit;
     long double m_entryValue = 0.0L;
 };
