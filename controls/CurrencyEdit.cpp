@@ -144,12 +144,22 @@ void CurrencyEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void CurrencyEdit::pasteFiltered(QClipboard::Mode mode)
 {
-    const QString kept = MoneyText::filterPasted(QApplication::clipboard()->text(mode), textWithoutSelection(),
-                                                 insertPosition(), locale());
-    if (kept.isEmpty())
+    const QString pasted = QApplication::clipboard()->text(mode);
+    if (pasted.trimmed().isEmpty())
+        return; // nothing to paste changes nothing
+    const std::optional<QString> amount = MoneyText::readPasted(pasted, textWithoutSelection(), insertPosition(), locale());
+    if (!amount) {
+        refusePaste();
         return;
-    insert(kept); // replaces the selection, and can be undone
+    }
+    insert(*amount); // replaces the selection, and can be undone
     m_edited = true;
+}
+
+void CurrencyEdit::refusePaste()
+{
+    QApplication::beep();
+    emit beeped();
 }
 
 QString CurrencyEdit::textWithoutSelection() const
@@ -178,13 +188,19 @@ void CurrencyEdit::dropEvent(QDropEvent *event)
         QLineEdit::dropEvent(event);
         return;
     }
-    // Dropped text is filtered as pasted text is, at the place it is dropped.
-    QMimeData filtered;
+    // Dropped text is read as pasted text is, at the place it is dropped.
     const int position = cursorPositionAt(event->position().toPoint());
     // A move within the field drops its own text again: that text is not in the way.
     const QString text = event->source() == this ? textWithoutSelection() : this->text();
-    filtered.setText(MoneyText::filterPasted(event->mimeData()->text(), text, position, locale()));
-    QDropEvent drop(event->position(), event->possibleActions(), &filtered, event->buttons(), event->modifiers());
+    const std::optional<QString> amount = MoneyText::readPasted(event->mimeData()->text(), text, position, locale());
+    if (!amount) {
+        refusePaste();
+        event->ignore();
+        return;
+    }
+    QMimeData read;
+    read.setText(*amount);
+    QDropEvent drop(event->position(), event->possibleActions(), &read, event->buttons(), event->modifiers());
     QLineEdit::dropEvent(&drop);
     event->setDropAction(drop.dropAction());
     event->setAccepted(drop.isAccepted());

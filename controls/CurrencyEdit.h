@@ -27,6 +27,8 @@ public:
 signals:
     void exited();
     void keyPressed(int key);
+    // Pasted or dropped text was refused, with a beep: it is no amount, or could be read two ways.
+    void beeped();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -41,9 +43,9 @@ protected:
 private:
     void showMoney();
     void copyText();
-    // Pastes from the clipboard what the typing filter lets in; nothing happens when that is
-    // nothing at all.
+    // Pastes the clipboard's amount, or refuses text that is no amount with a beep.
     void pasteFiltered(QClipboard::Mode mode = QClipboard::Clipboard);
+    void refusePaste();
     int insertPosition() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
     QString textWithoutSelection() const;
 

@@ -121,6 +121,69 @@ QString bareNumber(qint64 tenThousandths, const QLocale &locale)
     return text;
 }
 
+namespace {
+
+// Reads a compact amount (an optional sign, digits, at most one `separator`) to ten-thousandths:
+// a fifth decimal rounds half to even, unless `exact`, where any decimal beyond the fourth
+// that is not zero makes it no amount. Nothing where it is no amount or beyond the range.
+std::optional<qint64> readCompact(const QString &compact, const QString &separator, bool exact)
+{
+    bool negative = false;
+    qsizetype i = 0;
+    if (i < compact.size() && (compact[i] == u'-' || compact[i] == u'+')) {
+        negative = compact[i] == u'-';
+        ++i;
+    }
+    // Accumulate in units of 10^-5 so that a fifth decimal can round half to even.
+    quint64 whole = 0;
+    quint64 fraction = 0;
+    int fractionDigits = 0;
+    bool anyDigit = false;
+    bool inFraction = false;
+    bool sticky = false; // non-zero digits beyond the fifth decimal
+    constexpr quint64 limit = quint64(std::numeric_limits<qint64>::max()) / Scale + 1;
+    qsizetype width = 1; // UTF-16 units of the code point read
+    for (; i < compact.size(); i += width) {
+        const int d = DecimalParser::digitOf(DecimalParser::codePointAt(compact, i, &width));
+        if (d >= 0) {
+            anyDigit = true;
+            if (!inFraction) {
+                whole = whole * 10 + quint64(d);
+                if (whole > limit)
+                    return std::nullopt;
+            } else if (fractionDigits < 5) {
+                fraction = fraction * 10 + quint64(d);
+                ++fractionDigits;
+            } else if (d != 0) {
+                sticky = true;
+            }
+        } else if (!inFraction && !separator.isEmpty() && QStringView(compact).mid(i).startsWith(separator)) {
+            inFraction = true;
+            width = separator.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    while (fractionDigits < 5) {
+        fraction *= 10;
+        ++fractionDigits;
+    }
+    if (exact && (sticky || fraction % 10 != 0))
+        return std::nullopt;
+    quint64 units = whole * Scale + fraction / 10;
+    const quint64 fifth = fraction % 10;
+    if (fifth > 5 || (fifth == 5 && (sticky || units % 2 != 0)))
+        ++units;
+    const quint64 maxMagnitude = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    if (units > maxMagnitude)
+        return std::nullopt;
+    return negative ? qint64(quint64(0) - units) : qint64(units);
+}
+
+} // namespace
+
 qint64 parse(const QString &text, const QLocale &locale)
 {
     QString s = text;
@@ -141,57 +204,12 @@ qint64 parse(const QString &text, const QLocale &locale)
         negative = true;
         compact = compact.mid(1, compact.size() - 2);
     }
-    qsizetype i = 0;
-    if (i < compact.size() && (compact[i] == u'-' || compact[i] == u'+')) {
-        negative = negative != (compact[i] == u'-');
-        ++i;
-    }
-
-    const QString separator = locale.decimalPoint();
-    // Accumulate in units of 10^-5 so that a fifth decimal can round half to even.
-    quint64 whole = 0;
-    quint64 fraction = 0;
-    int fractionDigits = 0;
-    bool anyDigit = false;
-    bool inFraction = false;
-    bool sticky = false; // non-zero digits beyond the fifth decimal
-    constexpr quint64 limit = quint64(std::numeric_limits<qint64>::max()) / Scale + 1;
-    qsizetype width = 1; // UTF-16 units of the code point read
-    for (; i < compact.size(); i += width) {
-        const int d = DecimalParser::digitOf(DecimalParser::codePointAt(compact, i, &width));
-        if (d >= 0) {
-            anyDigit = true;
-            if (!inFraction) {
-                whole = whole * 10 + quint64(d);
-                if (whole > limit)
-                    return 0;
-            } else if (fractionDigits < 5) {
-                fraction = fraction * 10 + quint64(d);
-                ++fractionDigits;
-            } else if (d != 0) {
-                sticky = true;
-            }
-        } else if (!inFraction && compact.mid(i).startsWith(separator)) {
-            inFraction = true;
-            width = separator.size();
-        } else {
-            return 0;
-        }
-    }
-    if (!anyDigit)
-        return 0;
-    while (fractionDigits < 5) {
-        fraction *= 10;
-        ++fractionDigits;
-    }
-    quint64 units = whole * Scale + fraction / 10;
-    const quint64 fifth = fraction % 10;
-    if (fifth > 5 || (fifth == 5 && (sticky || units % 2 != 0)))
-        ++units;
-    const quint64 maxMagnitude = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
-    if (units > maxMagnitude)
-        return 0;
-    return negative ? qint64(quint64(0) - units) : qint64(units);
+    // A sign inside the brackets turns the amount once more.
+    if (negative && !compact.isEmpty() && (compact.front() == u'-' || compact.front() == u'+'))
+        compact[0] = compact.front() == u'-' ? u'+' : u'-';
+    else if (negative)
+        compact.prepend(u'-');
+    return readCompact(compact, locale.decimalPoint(), false).value_or(0);
 }
 
 bool acceptsTyped(char32_t typed, int position, const QLocale &locale)
@@ -239,15 +257,153 @@ bool acceptsTypedText(const QString &typed, const QString &text, int position, c
     return all;
 }
 
-QString filterPasted(const QString &pasted, const QString &text, int position, const QLocale &locale)
+namespace {
+
+// The blanks that group digits: a space, and the no-break, narrow no-break, figure and thin
+// spaces that locales and word processors write between groups.
+bool isBlankMark(QChar c)
 {
-    QString kept;
-    filterCodePoints(pasted, text, position, locale, [&](qsizetype at, qsizetype units, bool accepted) {
-        if (accepted)
-            kept += pasted.mid(at, units);
-        return true;
-    });
-    return kept;
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2007) || c == QChar(0x2009);
+}
+
+// Marks that may stand between the digits of an amount: the grouping blanks, apostrophes (Swiss
+// grouping), "." and ",", and the locale's own separators (the Arabic ones, say).
+bool isMark(QChar c, const QLocale &locale)
+{
+    return isBlankMark(c) || c == u'\'' || c == QChar(0x2019) || c == u'.' || c == u','
+        || QString(c) == locale.decimalPoint() || QString(c) == locale.groupSeparator();
+}
+
+// A mark that can separate decimals: "." and ",", and the locale's decimal separator.
+bool canBeDecimal(QChar c, const QLocale &locale)
+{
+    return c == u'.' || c == u',' || QString(c) == locale.decimalPoint();
+}
+
+// Marks of one kind: the grouping blanks count as one.
+QChar markKind(QChar c)
+{
+    return isBlankMark(c) ? QChar(u' ') : c;
+}
+
+// Digit runs that grouping separates: the first of one to three digits, the others of three, or
+// (as Indian amounts are grouped) of two before a last group of three.
+bool isGrouping(const QList<QString> &runs)
+{
+    if (runs.size() < 2 || runs.front().isEmpty() || runs.front().size() > 3 || runs.back().size() != 3)
+        return false;
+    // A first group of a lone zero groups nothing.
+    if (runs.front().size() == 1 && DecimalParser::digitOf(runs.front().front()) == 0)
+        return false;
+    bool threes = true;
+    bool twos = runs.front().size() <= 2;
+    for (qsizetype i = 1; i + 1 < runs.size(); ++i) {
+        threes = threes && runs[i].size() == 3;
+        twos = twos && runs[i].size() == 2;
+    }
+    return threes || twos;
+}
+
+// The number part of pasted text (the symbol and sign gone) as digits and at most one decimal
+// separator in the locale's form, or nothing where it cannot be read one way only.
+std::optional<QString> readNumberPart(const QString &body, const QLocale &locale)
+{
+    // Digit runs and the single marks between them.
+    QList<QString> runs{QString()};
+    QString marks;
+    qsizetype units = 1;
+    for (qsizetype i = 0; i < body.size(); i += units) {
+        const char32_t codePoint = DecimalParser::codePointAt(body, i, &units);
+        if (DecimalParser::digitOf(codePoint) >= 0) {
+            runs.back() += body.mid(i, units);
+        } else if (units == 1 && isMark(body[i], locale)) {
+            if (runs.back().isEmpty() && !(runs.size() == 1 && marks.isEmpty()))
+                return std::nullopt; // two marks together
+            marks += body[i];
+            runs.append(QString());
+        } else {
+            return std::nullopt; // a letter, an exponent, a second sign, a control character
+        }
+    }
+    QString digits;
+    for (const QString &run : runs)
+        digits += run;
+    if (digits.isEmpty())
+        return std::nullopt;
+    if (marks.isEmpty())
+        return digits;
+
+    // The decimal mark, if there is one, is the last mark.
+    const QChar last = marks.back();
+    bool lastIsDecimal = false;
+    if (markKind(marks.front()) != markKind(last)) {
+        // Two kinds: the last, once and last, separates decimals; the others group.
+        for (qsizetype i = 0; i + 1 < marks.size(); ++i) {
+            if (markKind(marks[i]) != markKind(marks.front()))
+                return std::nullopt;
+        }
+        lastIsDecimal = true;
+    } else if (marks.size() == 1) {
+        if (!canBeDecimal(last, locale))
+            lastIsDecimal = false; // a blank or an apostrophe only groups
+        else if (!isGrouping(runs))
+            lastIsDecimal = true; // no group of three after it: it can only be a decimal mark
+        else if (QString(last) == locale.groupSeparator() && locale.groupSeparator() != locale.decimalPoint())
+            lastIsDecimal = false; // the user's own grouping
+        else if (QString(last) == locale.decimalPoint())
+            lastIsDecimal = true;
+        else
+            return std::nullopt; // "1.234" where "." is neither: either reading may be meant
+    }
+    if (lastIsDecimal) {
+        if (!canBeDecimal(last, locale))
+            return std::nullopt;
+        QList<QString> wholeRuns = runs.mid(0, runs.size() - 1);
+        if (wholeRuns.size() > 1 && !isGrouping(wholeRuns))
+            return std::nullopt;
+        QString whole;
+        for (const QString &run : wholeRuns)
+            whole += run;
+        return whole + locale.decimalPoint() + runs.back();
+    }
+    if (!isGrouping(runs))
+        return std::nullopt;
+    return digits;
+}
+
+} // namespace
+
+std::optional<QString> readPasted(const QString &pasted, const QString &text, int position, const QLocale &locale)
+{
+    QString s = pasted;
+    for (const QString &symbol : {locale.currencySymbol(QLocale::CurrencySymbol),
+                                  locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
+        if (!symbol.isEmpty())
+            s.remove(symbol, Qt::CaseInsensitive);
+    }
+    s = s.trimmed();
+    bool negative = false;
+    if (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {
+        negative = true;
+        s = s.mid(1, s.size() - 2).trimmed();
+    }
+    if (!s.isEmpty() && (s.front() == u'-' || s.front() == QChar(0x2212) || s.front() == u'+')) {
+        negative = negative != (s.front() != u'+');
+        s = s.mid(1).trimmed();
+    }
+    const std::optional<QString> number = readNumberPart(s, locale);
+    if (!number)
+        return std::nullopt;
+    const QString inserted = (negative ? QStringLiteral("-") : QString()) + *number;
+
+    // Where it lands, the field must still hold one amount, as typing it would have made it.
+    const QString result = text.left(position) + inserted + text.mid(position);
+    const qsizetype signs = result.count(u'-') + result.count(u'+');
+    if (signs > 1 || (signs == 1 && result.front() != u'-' && result.front() != u'+'))
+        return std::nullopt;
+    if (!readCompact(result, locale.decimalPoint(), true))
+        return std::nullopt;
+    return inserted;
 }
 
 } // namespace MoneyText

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Money amounts are signed 64-bit counts of ten-thousandths of the currency unit.
 namespace MoneyText {
 
@@ -36,9 +38,15 @@ bool acceptsTyped(char32_t typed, int position, const QLocale &locale = QLocale(
 // would be accepted where it lands, and it brings no second decimal separator.
 bool acceptsTypedText(const QString &typed, const QString &text, int position, const QLocale &locale = QLocale());
 
-// Pasted text as the typing filter lets it in at `position` of `text` (the selection gone): each
-// code point it would refuse where it lands is dropped, and so is a second decimal separator;
-// the others are kept in their order.
-QString filterPasted(const QString &pasted, const QString &text, int position, const QLocale &locale = QLocale());
+// Pasted or dropped text read as one amount, for `position` of a money field whose text is `text`
+// once the selection is gone: what goes in (the sign, the digits and, where the amount has one,
+// the locale's decimal separator), or nothing where the text is no amount (letters, an exponent,
+// more digits than an amount holds), could be read two ways, or would not make an amount where it
+// lands. The currency symbol, brackets for a negative amount and grouping are taken off. A mark
+// followed by anything but a group of three digits is no grouping, so "1234.50" reads as a
+// decimal in every locale; "1.234" is 1234 where "." groups, 1.234 where it is the decimal
+// separator, and could be either where it is neither.
+std::optional<QString> readPasted(const QString &pasted, const QString &text, int position,
+                                  const QLocale &locale = QLocale());
 
 } // namespace MoneyText

@@ -45,6 +45,8 @@ private slots:
     void spinTypedText();
     void moneyTypedText_data();
     void moneyTypedText();
+    void moneyPasted_data();
+    void moneyPasted();
     void pickerWrite_data();
     void pickerWrite();
     void pickerShown_data();
@@ -446,28 +448,23 @@ void TestConversions::moneyTypedText_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted"); // typed as one key or committed
-    QTest::addColumn<QString>("pasted"); // what a paste of it puts in
 
     const QString emoji = QString::fromUcs4(U"\U0001F600");
     const QString doubleStruckOne = QString::fromUcs4(U"\U0001D7D9");
-    QTest::newRow("digits") << "en_US" << "" << 0 << "12" << true << "12";
-    QTest::newRow("emoji") << "en_US" << "1" << 1 << emoji << false << "";
-    QTest::newRow("emoji between digits") << "en_US" << "" << 0 << "1" + emoji + "2" << false << "12";
-    QTest::newRow("digit outside the 16-bit range")
-        << "en_US" << "1" << 1 << doubleStruckOne << true << doubleStruckOne;
-    QTest::newRow("minus at the start") << "en_US" << "" << 0 << "-5" << true << "-5";
-    QTest::newRow("minus after the start") << "en_US" << "" << 0 << "--5" << false << "-5";
-    QTest::newRow("minus landing inside") << "en_US" << "1" << 1 << "-5" << false << "5";
-    QTest::newRow("money text") << "en_US" << "" << 0 << "$1,234.50" << false << "1234.50";
-    QTest::newRow("German money text") << "de_DE" << "" << 0 << QString::fromUtf8("1.234,50\u00A0€") << false
-                                       << "1234,50";
-    QTest::newRow("second separator within the text") << "en_US" << "" << 0 << "1.2.3" << false << "1.23";
-    QTest::newRow("second separator against the field") << "en_US" << "1.5" << 3 << ".2" << false << "2";
-    QTest::newRow("separator where the selection held one") << "en_US" << "15" << 1 << ".2" << true << ".2";
-    QTest::newRow("control characters") << "en_US" << "" << 0 << "4\t\x01\x7f" "5" << false << "45";
-    QTest::newRow("letters only") << "en_US" << "7" << 1 << "NaN" << false << "";
-    QTest::newRow("lone surrogate before a digit keeps the digit")
-        << "en_US" << "" << 0 << QString(QChar(0xD83D)) + "8" << false << "8";
+    QTest::newRow("digits") << "en_US" << "" << 0 << "12" << true;
+    QTest::newRow("emoji") << "en_US" << "1" << 1 << emoji << false;
+    QTest::newRow("emoji between digits") << "en_US" << "" << 0 << "1" + emoji + "2" << false;
+    QTest::newRow("digit outside the 16-bit range") << "en_US" << "1" << 1 << doubleStruckOne << true;
+    QTest::newRow("minus at the start") << "en_US" << "" << 0 << "-5" << true;
+    QTest::newRow("minus after the start") << "en_US" << "" << 0 << "--5" << false;
+    QTest::newRow("minus landing inside") << "en_US" << "1" << 1 << "-5" << false;
+    QTest::newRow("minus after a digit") << "en_US" << "" << 0 << "5-" << false;
+    QTest::newRow("money text") << "en_US" << "" << 0 << "$1,234.50" << false;
+    QTest::newRow("second separator within the text") << "en_US" << "" << 0 << "1.2.3" << false;
+    QTest::newRow("second separator against the field") << "en_US" << "1.5" << 3 << ".2" << false;
+    QTest::newRow("separator where the selection held one") << "en_US" << "15" << 1 << ".2" << true;
+    QTest::newRow("control characters") << "en_US" << "" << 0 << "4\t\x01\x7f" "5" << false;
+    QTest::newRow("letters only") << "en_US" << "7" << 1 << "NaN" << false;
 }
 
 void TestConversions::moneyTypedText()
@@ -477,10 +474,92 @@ void TestConversions::moneyTypedText()
     QFETCH(int, position);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
+    QCOMPARE(MoneyText::acceptsTypedText(typed, text, position, QLocale(locale)), accepted);
+}
+
+void TestConversions::moneyPasted_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text"); // the field's text, the selection gone
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("inserted"); // Refused: no amount, or more than one reading
+
+    const QString Refused = QStringLiteral("refused");
+    const QString nbsp = QStringLiteral("\u00A0");
+    const QString narrowNbsp = QStringLiteral("\u202F");
+    // Copied from an English page or a spreadsheet into French and German fields: the mark
+    // before two digits can only separate decimals.
+    QTest::newRow("fr_FR 1234.50") << "fr_FR" << "" << 0 << "1234.50" << "1234,50";
+    QTest::newRow("de_DE 1234.50") << "de_DE" << "" << 0 << "1234.50" << "1234,50";
+    QTest::newRow("fr_FR 12.5") << "fr_FR" << "" << 0 << "12.5" << "12,5";
+    QTest::newRow("fr_FR 1234.567: four digits before the mark") << "fr_FR" << "" << 0 << "1234.567" << "1234,567";
+    QTest::newRow("fr_FR 0.500: a lone zero groups nothing") << "fr_FR" << "" << 0 << "0.500" << "0,500";
+    // A mark before three digits is the user's grouping or decimal separator; where it is
+    // neither, the amount could be a thousand times the other.
+    QTest::newRow("de_DE 1.234: the user's grouping") << "de_DE" << "" << 0 << "1.234" << "1234";
+    QTest::newRow("en_US 1,234: the user's grouping") << "en_US" << "" << 0 << "1,234" << "1234";
+    QTest::newRow("en_US 1.234: the user's decimals") << "en_US" << "" << 0 << "1.234" << "1.234";
+    QTest::newRow("fr_FR 1,234: the user's decimals") << "fr_FR" << "" << 0 << "1,234" << "1,234";
+    QTest::newRow("fr_FR 1.234: either reading") << "fr_FR" << "" << 0 << "1.234" << Refused;
+    QTest::newRow("de_CH 1,234: either reading") << "de_CH" << "" << 0 << "1,234" << Refused;
+    // Two kinds of mark: the last separates decimals, the others group.
+    QTest::newRow("en_US $1,234.50") << "en_US" << "" << 0 << "$1,234.50" << "1234.50";
+    QTest::newRow("en_US 1.234,50 from a German page") << "en_US" << "" << 0 << "1.234,50" << "1234.50";
+    QTest::newRow("de_DE 1.234,50 €") << "de_DE" << "" << 0 << "1.234,50" + nbsp + "€" << "1234,50";
+    QTest::newRow("fr_FR 1 234,50 €, narrow no-break spaces")
+        << "fr_FR" << "" << 0 << "1" + narrowNbsp + "234,50" + narrowNbsp + "€" << "1234,50";
+    QTest::newRow("de_CH 1'234.50") << "de_CH" << "" << 0 << "1'234.50" << "1234.50";
+    QTest::newRow("en_IN 1,23,456.50, Indian groups") << "en_IN" << "" << 0 << "1,23,456.50" << "123456.50";
+    QTest::newRow("en_US 1,234,567: groups only") << "en_US" << "" << 0 << "1,234,567" << "1234567";
+    QTest::newRow("en_US 1,23,4: no grouping") << "en_US" << "" << 0 << "1,23,4" << Refused;
+    QTest::newRow("en_US 1.2.3") << "en_US" << "" << 0 << "1.2.3" << Refused;
+    QTest::newRow("en_US 1,234.5.6") << "en_US" << "" << 0 << "1,234.5.6" << Refused;
+    QTest::newRow("fr_FR 1 23: a blank only groups") << "fr_FR" << "" << 0 << "1 23" << Refused;
+    // Signs and brackets.
+    QTest::newRow("en_US ($25.00)") << "en_US" << "" << 0 << "($25.00)" << "-25.00";
+    QTest::newRow("en_US -$12.50") << "en_US" << "" << 0 << "-$12.50" << "-12.50";
+    QTest::newRow("sv_SE minus sign") << "sv_SE" << "" << 0 << QString::fromUtf8("\u22125,5") << "-5,5";
+    QTest::newRow("minus after a digit") << "en_US" << "" << 0 << "5-" << Refused;
+    QTest::newRow("two minus signs") << "en_US" << "" << 0 << "--5" << Refused;
+    QTest::newRow("minus landing inside") << "en_US" << "1" << 1 << "-5" << Refused;
+    QTest::newRow("a lone minus") << "en_US" << "" << 0 << "-" << Refused;
+    // No amount at all.
+    QTest::newRow("exponent") << "en_US" << "" << 0 << "1e308" << Refused;
+    QTest::newRow("exponent, fr_FR") << "fr_FR" << "" << 0 << "1e308" << Refused;
+    QTest::newRow("letters after the amount") << "en_US" << "" << 0 << "$1,234.50 an hour" << Refused;
+    QTest::newRow("another currency") << "en_US" << "" << 0 << QString::fromUtf8("12,50 €") << Refused;
+    QTest::newRow("emoji between digits") << "en_US" << "" << 0 << QString::fromUcs4(U"1\U0001F6002") << Refused;
+    QTest::newRow("control characters") << "en_US" << "" << 0 << "4\t\x01\x7f" "5" << Refused;
+    QTest::newRow("NaN") << "en_US" << "" << 0 << "NaN" << Refused;
+    QTest::newRow("5000 nines") << "en_US" << "" << 0 << QString(5000, u'9') << Refused;
+    QTest::newRow("16 digits, beyond the range") << "en_US" << "" << 0 << "9223372036854776" << Refused;
+    QTest::newRow("15 digits, within it") << "en_US" << "" << 0 << "922337203685477" << "922337203685477";
+    QTest::newRow("five decimals") << "en_US" << "" << 0 << "1.23456" << Refused;
+    QTest::newRow("zeros beyond four decimals") << "en_US" << "" << 0 << "1.234500" << "1.234500";
+    // Where it lands: the field must still hold one amount.
+    QTest::newRow("second separator against the field") << "en_US" << "1.5" << 3 << ".2" << Refused;
+    QTest::newRow("digits into the field") << "en_US" << "1.5" << 1 << "23" << "23";
+    QTest::newRow("decimals after the field's digits") << "en_US" << "12" << 2 << ".5" << ".5";
+    QTest::newRow("digits that take it beyond the range") << "en_US" << "99999" << 5 << "9999999999" << Refused;
+    // Digits of other scripts and beyond 16 bits read as digits.
+    QTest::newRow("Arabic-Indic digits") << "en_US" << "" << 0 << QStringLiteral("\u0661\u0662") << "\u0661\u0662";
+    QTest::newRow("ar_EG separators")
+        << "ar_EG" << "" << 0 << QStringLiteral("\u0661\u066C\u0662\u0663\u0664\u066B\u0665")
+        << QStringLiteral("\u0661\u0662\u0663\u0664") + QLocale(QStringLiteral("ar_EG")).decimalPoint() + "\u0665";
+    QTest::newRow("digit outside the 16-bit range")
+        << "en_US" << "1" << 1 << QString::fromUcs4(U"\U0001D7D9") << QString::fromUcs4(U"\U0001D7D9");
+}
+
+void TestConversions::moneyPasted()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(int, position);
     QFETCH(QString, pasted);
-    const QLocale loc(locale);
-    QCOMPARE(MoneyText::acceptsTypedText(typed, text, position, loc), accepted);
-    QCOMPARE(MoneyText::filterPasted(typed, text, position, loc), pasted);
+    QFETCH(QString, inserted);
+    const std::optional<QString> read = MoneyText::readPasted(pasted, text, position, QLocale(locale));
+    QCOMPARE(read.value_or(QStringLiteral("refused")), inserted);
 }
 
 void TestConversions::pickerWrite_data()

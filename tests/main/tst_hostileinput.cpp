@@ -3,15 +3,14 @@
 
 // Hostile text typed and pasted into every input field of the real window, the field then left
 // with Tab, Enter or a click on another field. Whatever goes in, the window must stay whole: the
-// figures are those of the fields as they then read (worked out apart from the window, through
-// the income chain), or the error box says why they are not; no other field moves, and the hour
-// counts keep to their times.
+// figures are those of the fields as they then read, worked out apart from the program in exact
+// decimal arithmetic, or the error box says why they are not; no other field moves, and the hour
+// counts keep to their times. Pasted text that is no amount is refused with a beep.
 #include "MainWindowDriver.h"
 #include "RangeWarnings.h"
 
-#include "AppError.h"
-#include "EarningsChain.h"
 #include "ErrorBox.h"
+#include "ExactDecimal.h"
 #include "TimeOfDay.h"
 
 #include <QClipboard>
@@ -20,8 +19,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -79,9 +81,12 @@ struct Fixture
                 {"edTaxRateWork", d.edTaxRateWork->text()}};
     }
 
-    // The figures the fields call for as they read now, worked out with the income chain. The
-    // window stops at the first step that fails and shows the error; the boxes after it keep
-    // the figures they had.
+    // The figures the fields call for as they read now, worked out exactly from the values the
+    // fields hold: hours x rate / 10000 plus the overtime's, the net as the gross less gross x
+    // rate / 100, the deduction as net less gross, the working days' gross as days x the day's
+    // gross, each figure rounded once to ten-thousandths, ties to even. The window stops at the
+    // first figure beyond any long double (overflow) or beyond the currency's range (invalid) and
+    // shows the error; the boxes after it keep the figures they had.
     struct Expected
     {
         QList<qint64> figures;
@@ -99,23 +104,55 @@ struct Fixture
                 return e;
             }
         }
-        EarningsChain chain;
-        try {
-            chain.computeDayBasePay(d.spMain->value(), d.edSalRate->value());
-            if (d.cbMain->isChecked())
-                chain.computeDayOverPay(d.spOverMain->value(), d.edOverRate->value());
-            e.figures[0] = chain.computeDayGross();
-            chain.computeDayTaxFrac(d.edTaxRate->value());
-            e.figures[2] = chain.computeDayNet();
-            e.figures[1] = chain.computeDayTaxDeduct();
-            e.figures[3] = chain.computePeriodGross(d.spWork->value());
-            chain.computePeriodTaxFrac(d.edTaxRateWork->value());
-            e.figures[5] = chain.computePeriodNet();
-            e.figures[4] = chain.computePeriodTaxDeduct();
-        } catch (const AppError &error) {
-            e.error = ErrorBox::messageText(error.message());
-        }
+        const auto exact = [](long double v) { return ExactDecimal::fromLongDouble(v); };
+        const auto money = [](qint64 units) { return ExactDecimal::fromInteger(units).shifted(4); };
+        // Writes figure `index`, or says why it cannot be.
+        const auto figure = [&e](int index, const ExactDecimal &value) {
+            if (value.log10Magnitude() > std::log10(std::numeric_limits<long double>::max())) {
+                e.error = QStringLiteral("Floating point overflow.");
+                return false;
+            }
+            const std::optional<qint64> units = value.roundedToUnits(4);
+            if (!units) {
+                e.error = QStringLiteral("Invalid floating point operation.");
+                return false;
+            }
+            e.figures[index] = *units;
+            return true;
+        };
+        ExactDecimal gross = exact(d.spMain->value()) * money(d.edSalRate->value());
+        if (d.cbMain->isChecked())
+            gross = gross + exact(d.spOverMain->value()) * money(d.edOverRate->value());
+        const ExactDecimal net = gross - gross * exact(d.edTaxRate->value()).shifted(2);
+        const ExactDecimal periodGross = exact(d.spWork->value()) * gross;
+        const ExactDecimal periodNet = periodGross - periodGross * exact(d.edTaxRateWork->value()).shifted(2);
+        // In the window's order: the boxes are listed gross, deduction, net.
+        figure(0, gross) && figure(2, net) && figure(1, net - gross) && figure(3, periodGross)
+            && figure(5, periodNet) && figure(4, periodNet - periodGross);
         return e;
+    }
+
+    // The program works in binary extended precision, rounding each step to 64 bits; the exact
+    // figures may lie one ten-thousandth off where a figure sits on a tie, or beyond 10^14.
+    static bool near(qint64 shown, qint64 exact)
+    {
+        const long double off = std::fabs(static_cast<long double>(shown) - static_cast<long double>(exact));
+        return off <= std::max(1.0L, std::fabs(static_cast<long double>(exact)) * 0x1p-60L);
+    }
+    static bool nearAll(const QList<qint64> &shown, const QList<qint64> &exact)
+    {
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (!near(shown[i], exact[i]))
+                return false;
+        }
+        return true;
+    }
+    static QString listed(const QList<qint64> &figures)
+    {
+        QStringList texts;
+        for (qint64 figure : figures)
+            texts << QString::number(figure);
+        return texts.join(u' ');
     }
 
     // For input that must not stop the chain: the figures are those the fields call for.
@@ -123,7 +160,7 @@ struct Fixture
     {
         const Expected e = expected(figures());
         QCOMPARE(e.error, QString());
-        QCOMPARE(figures(), e.figures);
+        QVERIFY2(nearAll(figures(), e.figures), qPrintable(listed(figures()) + " vs " + listed(e.figures)));
     }
 
     enum class Agreement { Agrees, Disagrees, BeyondAnyDate };
@@ -184,17 +221,19 @@ const QStringList EarningsErrors{QStringLiteral("Floating point overflow."),
                                  QStringLiteral("Invalid floating point operation.")};
 
 // A hostile string and what a field of each kind must read once it has taken it and been left.
-// Typed text goes through the typing filters; pasted text through the money filter only.
+// Typed text goes through the typing filters; pasted text into a money field must be one amount,
+// else it is refused with a beep and the field keeps what it had.
 struct Hostile
 {
     const char *name;
     QString text;
     double typedSpin;
     double pastedSpin;
-    double money; // typed and pasted alike, in currency units; Keeps: as it was
+    double typedMoney;  // in currency units
+    double pastedMoney; // Keeps: refused, the field as it was
 };
 
-// Pasted text of which the money filter keeps nothing leaves a money field as it was.
+// A money field keeps its amount: the paste was refused (or had nothing to paste).
 constexpr double Keeps = -1.0;
 // A spin edit's value beyond a double's range: its reading is not compared.
 const double Beyond = std::nan("");
@@ -204,26 +243,27 @@ QList<Hostile> hostileStrings()
     const QString digits = QStringLiteral("1234567890").repeated(500);
     const QString decimals = QStringLiteral("3.") + QStringLiteral("1415926535").repeated(4);
     return {
-        {"empty", QString(), 0, 0, Keeps},
-        {"blanks", QStringLiteral("   "), 0, 0, Keeps},
-        {"minus", QStringLiteral("-"), 0, 0, 0},
-        {"double minus", QStringLiteral("--5"), 0, 0, -5},
-        {"huge exponent", QStringLiteral("1e5000"), 0, 0, 15000}, // a money field drops the e
-        {"tiny exponent", QStringLiteral("1e-5000"), 0, 0, 15000},
+        {"empty", QString(), 0, 0, 0, Keeps},
+        {"blanks", QStringLiteral("   "), 0, 0, 0, Keeps},
+        {"minus", QStringLiteral("-"), 0, 0, 0, Keeps},
+        {"double minus", QStringLiteral("--5"), 0, 0, -5, Keeps},
+        {"huge exponent", QStringLiteral("1e5000"), 0, 0, 15000, Keeps}, // typing drops the e
+        {"tiny exponent", QStringLiteral("1e-5000"), 0, 0, 15000, Keeps},
         // Hours or days beyond any date or amount, yet a number: the error box must say so.
-        {"large exponent", QStringLiteral("1e4000"), Beyond, Beyond, 14000},
-        {"NaN", QStringLiteral("NaN"), 0, 0, Keeps},
-        {"inf", QStringLiteral("inf"), 0, 0, Keeps},
-        {"5000 digits", digits, 0, 0, 0},           // beyond any number the fields hold: reads 0
-        {"40 decimals", decimals, 3.1415926535, 3.1415926535, 3.1416},
-        {"Arabic-Indic digits", QStringLiteral("\u0661\u0662"), 12, 12, 12},
-        {"full-width digits", QStringLiteral("\uFF11\uFF10"), 10, 10, 10},
-        {"control characters", QStringLiteral("4\t\x01\x7f" "5"), 45, 0, 45},
-        {"lone separator", QStringLiteral("."), 0, 0, 0},
-        {"both separators", QStringLiteral("1,234.5"), 1234.5, 1234.5, 1234.5},
-        {"two decimal separators", QStringLiteral("1.2.3"), 1.23, 0, 1.23},
-        {"emoji between digits", QString::fromUcs4(U"1\U0001F6002"), 12, 0, 12},
-        {"10000 letters", QStringLiteral("x").repeated(10000), 0, 0, Keeps},
+        {"large exponent", QStringLiteral("1e4000"), Beyond, Beyond, 14000, Keeps},
+        {"NaN", QStringLiteral("NaN"), 0, 0, 0, Keeps},
+        {"inf", QStringLiteral("inf"), 0, 0, 0, Keeps},
+        {"5000 digits", digits, 0, 0, 0, Keeps}, // beyond any number the fields hold
+        {"40 decimals", decimals, 3.1415926535, 3.1415926535, 3.1416, Keeps},
+        {"Arabic-Indic digits", QStringLiteral("\u0661\u0662"), 12, 12, 12, 12},
+        {"full-width digits", QStringLiteral("\uFF11\uFF10"), 10, 10, 10, 10},
+        {"control characters", QStringLiteral("4\t\x01\x7f" "5"), 45, 0, 45, Keeps},
+        {"lone separator", QStringLiteral("."), 0, 0, 0, Keeps},
+        {"both separators", QStringLiteral("1,234.5"), 1234.5, 1234.5, 1234.5, 1234.5},
+        {"two decimal separators", QStringLiteral("1.2.3"), 1.23, 0, 1.23, Keeps},
+        {"emoji between digits", QString::fromUcs4(U"1\U0001F6002"), 12, 0, 12, Keeps},
+        {"minus after a digit", QStringLiteral("5-"), 0, 0, 5, Keeps},
+        {"10000 letters", QStringLiteral("x").repeated(10000), 0, 0, 0, Keeps},
     };
 }
 
@@ -246,8 +286,12 @@ private slots:
     void typedCharacterIsFilteredWhole();
     void keyTextOfSeveralCharacters_data();
     void keyTextOfSeveralCharacters();
+    void figuresAgainstExactDecimals_data();
+    void figuresAgainstExactDecimals();
+    void moneyPasteFromTheContextMenu_data();
     void moneyPasteFromTheContextMenu();
-    void moneyDropIsFiltered();
+    void moneyDropIsReadAsPasted_data();
+    void moneyDropIsReadAsPasted();
     void resultBoxesTakeNoPaste();
 };
 
@@ -258,6 +302,7 @@ void TestHostileInput::hostileText_data()
     QTest::addColumn<Way>("way");
     QTest::addColumn<Leave>("leave");
     QTest::addColumn<double>("reads"); // NaN: not fixed (pickers, or a rate the field restores)
+    QTest::addColumn<bool>("beeps");   // a money paste refused
 
     const QStringList fields = SpinFields + MoneyFields + FloatFields + Pickers;
     const QList<QPair<Way, const char *>> ways{{Way::Typed, "typed"}, {Way::Pasted, "pasted"}};
@@ -269,19 +314,23 @@ void TestHostileInput::hostileText_data()
             for (const auto &[way, wayName] : ways) {
                 for (const auto &[leave, leaveName] : leaves) {
                     double reads = any;
-                    if (SpinFields.contains(field))
+                    bool beeps = false;
+                    if (SpinFields.contains(field)) {
                         reads = way == Way::Typed ? h.typedSpin : h.pastedSpin;
-                    else if (MoneyFields.contains(field) && h.money != Keeps)
-                        reads = h.money;
-                    else if (MoneyFields.contains(field)) // typed, it was cleared first
-                        reads = way == Way::Typed ? 0 : field == QLatin1String("edSalRate") ? 10 : 20;
+                    } else if (MoneyFields.contains(field) && way == Way::Typed) {
+                        reads = h.typedMoney; // it was cleared first
+                    } else if (MoneyFields.contains(field)) {
+                        const bool keeps = h.pastedMoney == Keeps;
+                        reads = !keeps ? h.pastedMoney : field == QLatin1String("edSalRate") ? 10 : 20;
+                        beeps = keeps && !h.text.trimmed().isEmpty();
+                    }
                     // Enter in the work hours takes the hours from the times again.
                     if (field == QLatin1String("spMain") && leave == Leave::Enter)
                         reads = 8;
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 into %3, %4")
                                                  .arg(QLatin1String(h.name), QLatin1String(wayName), field,
                                                       QLatin1String(leaveName))))
-                        << field << h.text << way << leave << reads;
+                        << field << h.text << way << leave << reads << beeps;
                 }
             }
         }
@@ -295,6 +344,7 @@ void TestHostileInput::hostileText()
     QFETCH(Way, way);
     QFETCH(Leave, leave);
     QFETCH(double, reads);
+    QFETCH(bool, beeps);
 
     Fixture f;
     MainWindowDriver &d = f.d;
@@ -315,7 +365,11 @@ void TestHostileInput::hostileText()
     } else {
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         QApplication::clipboard()->setText(text);
+        std::unique_ptr<QSignalSpy> beeped;
+        if (auto *money = qobject_cast<CurrencyEdit *>(target))
+            beeped = std::make_unique<QSignalSpy>(money, &CurrencyEdit::beeped);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(beeped ? beeped->size() : 0, beeps ? 1 : 0);
     }
 
     // Leaving the work or overtime hours first moves the end of the range by the count as left.
@@ -377,7 +431,8 @@ void TestHostileInput::hostileText()
     const TimePicker *start = !movesEnd ? nullptr : field == QLatin1String("spMain") ? d.tpFrom : d.tpOverFrom;
     const Fixture::Expected expected = f.expected(before, start, hoursLeft);
     QCOMPARE(error, expected.error);
-    QCOMPARE(f.figures(), expected.figures);
+    QVERIFY2(Fixture::nearAll(f.figures(), expected.figures),
+             qPrintable(Fixture::listed(f.figures()) + " vs " + Fixture::listed(expected.figures)));
 
     // No other field moved; within the times and their hour counts, the rules may move some.
     const QMap<QString, QString> inputsAfter = f.inputs();
@@ -454,7 +509,6 @@ void TestHostileInput::typedCharacterIsFilteredWhole()
     QFETCH(Entry, entry);
     QFETCH(QString, typed);
     QFETCH(double, reads);
-
     Fixture f;
     MainWindowDriver &d = f.d;
     QWidget *target = d.control(field);
@@ -530,7 +584,6 @@ void TestHostileInput::keyTextOfSeveralCharacters()
     QFETCH(Entry, entry);
     QFETCH(QString, typed);
     QFETCH(double, reads);
-
     Fixture f;
     MainWindowDriver &d = f.d;
     QWidget *target = d.control(field);
@@ -552,13 +605,113 @@ void TestHostileInput::keyTextOfSeveralCharacters()
     f.checkFigures();
 }
 
+void TestHostileInput::figuresAgainstExactDecimals_data()
+{
+    // hours, overtime hours ("" = off), rate, overtime rate, tax %, working days, their tax %
+    QTest::addColumn<QStringList>("input");
+    // gross, deduction, net, and the same for the working days, in ten-thousandths:
+    QTest::addColumn<QList<qint64>>("decimal"); // worked out by hand in decimals, ties to even
+    QTest::addColumn<QList<qint64>>("window");  // what the window holds
+    QTest::addColumn<QStringList>("shown");     // and shows, in en_US
+
+    // The worked example: 8 x 12.35 + 2 x 18.53 = 135.86; 17.5 % of it is 23.7755, which leaves
+    // 112.0845; 22 days give 2988.92, and 20 % of that, 597.784, leaves 2391.136. Every figure
+    // has four decimals or fewer, so the window holds them exactly.
+    QTest::newRow("worked example")
+        << QStringList{"8", "2", "12.35", "18.53", "17.5", "22", "20"}
+        << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
+        << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
+        << QStringList{"$135.86", "($23.78)", "$112.08", "$2,988.92", "($597.78)", "$2,391.14"};
+    // 4.6 x 12.61 = 58.006; 17.5 % of it is 10.15105, which leaves 47.85495: both on a tie in
+    // the fifth decimal, so in decimals the net rounds to 47.8550 (to even) and shows 47.86
+    // (to even again). The window works with the binary values its fields hold: 4.6 and 0.175
+    // are not binary fractions, and the net it computes lies 5e-15 ten-thousandths below the tie,
+    // so it rounds once, to 47.8549, and shows 47.85; the deduction lies on the tie's other side
+    // and rounds to 10.1510 as the decimals do.
+    QTest::newRow("net on a tie, 4.6 h at 12.61, 17.5 %")
+        << QStringList{"4.6", "", "12.61", "", "17.5", "1", "0"}
+        << QList<qint64>{580060, -101510, 478550, 580060, 0, 580060}
+        << QList<qint64>{580060, -101510, 478549, 580060, 0, 580060}
+        << QStringList{"$58.01", "($10.15)", "$47.85", "$58.01", "$0.00", "$58.01"};
+    // 10.1 x 16.01 = 161.701; 5 % of it is 8.08505, which leaves 153.61595, both on a tie: in
+    // decimals the deduction rounds to 8.0850 and shows 8.08, the net to 153.6160. The window's
+    // deduction lies 3e-15 ten-thousandths beyond the tie, so it rounds to 8.0851 and shows
+    // 8.09; its net lies beyond the tie as well and rounds to 153.6160 as the decimals do.
+    QTest::newRow("deduction on a tie, 10.1 h at 16.01, 5 %")
+        << QStringList{"10.1", "", "16.01", "", "5", "1", "0"}
+        << QList<qint64>{1617010, -80850, 1536160, 1617010, 0, 1617010}
+        << QList<qint64>{1617010, -80851, 1536160, 1617010, 0, 1617010}
+        << QStringList{"$161.70", "($8.09)", "$153.62", "$161.70", "$0.00", "$161.70"};
+}
+
+void TestHostileInput::figuresAgainstExactDecimals()
+{
+    QFETCH(QStringList, input);
+    QFETCH(QList<qint64>, decimal);
+    QFETCH(QList<qint64>, window);
+    QFETCH(QStringList, shown);
+
+    // The table's decimal figures, checked against exact decimal arithmetic on its inputs.
+    const auto number = [&input](int i) { return ExactDecimal::fromText(qPrintable(input.at(i))); };
+    ExactDecimal gross = number(0) * number(2);
+    if (!input.at(1).isEmpty())
+        gross = gross + number(1) * number(3);
+    const ExactDecimal net = gross - gross * number(4).shifted(2);
+    const ExactDecimal periodGross = number(5) * gross;
+    const ExactDecimal periodNet = periodGross - periodGross * number(6).shifted(2);
+    QList<qint64> worked;
+    for (const ExactDecimal &figure : {gross, net - gross, net, periodGross, periodNet - periodGross, periodNet})
+        worked << figure.roundedToUnits(4).value_or(-1);
+    QCOMPARE(worked, decimal);
+
+    // The window, typed into as a user does.
+    Fixture f;
+    MainWindowDriver &d = f.d;
+    d.type(d.spMain, input.at(0));
+    if (input.at(1).isEmpty()) {
+        d.click(d.cbMain); // the fixture had it on
+    } else {
+        d.type(d.spOverMain, input.at(1));
+        d.type(d.edOverRate, input.at(3));
+    }
+    d.type(d.edSalRate, input.at(2));
+    d.type(d.edTaxRate, input.at(4));
+    d.type(d.spWork, input.at(5));
+    d.type(d.edTaxRateWork, input.at(6));
+    d.tab();
+    QCOMPARE(f.figures(), window);
+    const QList<CurrencyEdit *> boxes{d.edGross, d.edTaxDeduct, d.edNet, d.edGrossWork, d.edTaxDeductWork, d.edNetWork};
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(boxes.at(i)->text(), shown.at(i));
+    // And the window's figures are the exact ones of the binary values its fields hold.
+    QCOMPARE(f.expected(f.figures()).figures, window);
+}
+
+void TestHostileInput::moneyPasteFromTheContextMenu_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown"); // the field's text after the paste
+    QTest::addColumn<qint64>("value");  // once left
+
+    QTest::newRow("an amount") << "$1,234.50" << "1234.50" << qint64(12345000);
+    // Not one amount: refused with a beep, the rate stays.
+    QTest::newRow("an amount in a sentence")
+        << QStringLiteral("$1,234.50 an hour ") + QString::fromUcs4(U"\U0001F600") << "" << qint64(100000);
+}
+
 void TestHostileInput::moneyPasteFromTheContextMenu()
 {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+    QFETCH(qint64, value);
+
     Fixture f;
     MainWindowDriver &d = f.d;
     d.focus(d.edSalRate);
     QTest::keyClick(d.edSalRate, Qt::Key_A, Qt::ControlModifier);
-    QApplication::clipboard()->setText(QStringLiteral("$1,234.50 an hour ") + QString::fromUcs4(U"\U0001F600"));
+    const QString before = d.edSalRate->text();
+    QApplication::clipboard()->setText(clipboard);
+    QSignalSpy beeped(d.edSalRate, &CurrencyEdit::beeped);
 
     // The field's own menu, its Paste chosen as a user does.
     QStringList actions;
@@ -578,29 +731,46 @@ void TestHostileInput::moneyPasteFromTheContextMenu()
     QApplication::sendEvent(d.edSalRate, &menuEvent);
 
     QVERIFY2(actions.join(u'|').contains(QLatin1String("&Paste")), qPrintable(actions.join(u'|')));
-    QCOMPARE(d.edSalRate->text(), QStringLiteral("1234.50"));
+    QCOMPARE(d.edSalRate->text(), shown.isEmpty() ? before : shown);
+    QCOMPARE(beeped.size(), shown.isEmpty() ? 1 : 0);
     d.tab();
-    QCOMPARE(d.edSalRate->value(), qint64(12345000));
+    QCOMPARE(d.edSalRate->value(), value);
     f.checkFigures();
 }
 
-void TestHostileInput::moneyDropIsFiltered()
+void TestHostileInput::moneyDropIsReadAsPasted_data()
 {
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<qint64>("value"); // once left; the field was emptied before
+
+    QTest::newRow("an amount") << "$12.50" << true << qint64(125000);
+    QTest::newRow("not one amount")
+        << QStringLiteral("$12.50") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("/h") << false << qint64(0);
+}
+
+void TestHostileInput::moneyDropIsReadAsPasted()
+{
+    QFETCH(QString, dragged);
+    QFETCH(bool, taken);
+    QFETCH(qint64, value);
+
     Fixture f;
     MainWindowDriver &d = f.d;
     d.type(d.edOverRate, QString());
-    QMimeData dragged;
-    dragged.setText(QStringLiteral("$12.50") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("/h"));
+    QSignalSpy beeped(d.edOverRate, &CurrencyEdit::beeped);
+    QMimeData data;
+    data.setText(dragged);
     const QPointF at(d.edOverRate->width() / 2.0, d.edOverRate->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(d.edOverRate, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(d.edOverRate, &drop);
 
-    QVERIFY(drop.isAccepted());
-    QCOMPARE(d.edOverRate->text(), QStringLiteral("12.50"));
+    QCOMPARE(drop.isAccepted(), taken);
+    QCOMPARE(beeped.size(), taken ? 0 : 1);
     d.tab();
-    QCOMPARE(d.edOverRate->value(), qint64(125000));
+    QCOMPARE(d.edOverRate->value(), value);
     f.checkFigures();
 }
 

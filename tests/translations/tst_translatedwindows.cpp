@@ -221,7 +221,7 @@ void TestTranslatedWindows::editMenuIsQtsOwn()
     MainWindowDriver d;
     d.focus(d.edSalRate);
     QTest::keyClick(d.edSalRate, Qt::Key_A, Qt::ControlModifier);
-    QApplication::clipboard()->setText(QStringLiteral("$1,234.50 an hour"));
+    QApplication::clipboard()->setText(QStringLiteral("$1,234.50"));
 
     // Qt names each entry with its shortcut after a tab; Paste is the one with Paste's keys.
     const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
@@ -240,7 +240,7 @@ void TestTranslatedWindows::editMenuIsQtsOwn()
     });
     QVERIFY2(!entries.isEmpty() && entries.first() == undo, qPrintable(entries.join(u'|')));
     QVERIFY(pasted);
-    // Pasted as the field filters pasted text, in any language.
+    // Pasted as the field reads pasted amounts, in any language.
     QCOMPARE(d.edSalRate->text(), QStringLiteral("1234.50"));
 }
 
