@@ -4,6 +4,8 @@
 
 #include "DecimalParser.h"
 
+#include <algorithm>
+
 #include <limits>
 #include <utility>
 
@@ -287,21 +289,39 @@ QChar markKind(QChar c)
 }
 
 // Digit runs that grouping separates: the first of one to three digits, the others of three, or
-// (as Indian amounts are grouped) of two before a last group of three.
-bool isGrouping(const QList<QString> &runs)
+// (as Indian amounts are grouped) of two before a last group of three. Where the grouping cannot
+// be taken for anything else (blanks, or beside a decimal mark of another kind), the first group
+// may be longer: some locales leave four digits ungrouped.
+bool isGrouping(const QList<QString> &runs, bool unambiguous = false)
 {
-    if (runs.size() < 2 || runs.front().isEmpty() || runs.front().size() > 3 || runs.back().size() != 3)
+    // Digits, not UTF-16 units: some scripts' digits lie beyond 16 bits.
+    const auto digits = [](const QString &run) {
+        return std::count_if(run.cbegin(), run.cend(), [](QChar c) { return !c.isLowSurrogate(); });
+    };
+    const qsizetype firstMost = unambiguous ? 4 : 3;
+    const qsizetype first = digits(runs.front());
+    if (runs.size() < 2 || first == 0 || first > firstMost || digits(runs.back()) != 3)
         return false;
     // A first group of a lone zero groups nothing.
-    if (runs.front().size() == 1 && DecimalParser::digitOf(runs.front().front()) == 0)
+    qsizetype units = 1;
+    if (first == 1 && DecimalParser::digitOf(DecimalParser::codePointAt(runs.front(), 0, &units)) == 0)
         return false;
     bool threes = true;
-    bool twos = runs.front().size() <= 2;
+    bool twos = first <= 2;
     for (qsizetype i = 1; i + 1 < runs.size(); ++i) {
-        threes = threes && runs[i].size() == 3;
-        twos = twos && runs[i].size() == 2;
+        threes = threes && digits(runs[i]) == 3;
+        twos = twos && digits(runs[i]) == 2;
     }
     return threes || twos;
+}
+
+// Whether the locale writes a seven-digit number with four digits before its first separator,
+// as Qt's data has it for some locales: their own amounts then group so.
+bool leavesFourUngrouped(const QLocale &locale)
+{
+    const QString own = locale.toString(qlonglong(1234567));
+    const qsizetype at = own.indexOf(locale.groupSeparator());
+    return at > 0 && std::count_if(own.cbegin(), own.cbegin() + at, [](QChar c) { return !c.isLowSurrogate(); }) == 4;
 }
 
 // The number part of pasted text (the symbol and sign gone) as digits and at most one decimal
@@ -335,38 +355,40 @@ std::optional<QString> readNumberPart(const QString &body, const QLocale &locale
 
     // The decimal mark, if there is one, is the last mark.
     const QChar last = marks.back();
-    bool lastIsDecimal = false;
-    if (markKind(marks.front()) != markKind(last)) {
-        // Two kinds: the last, once and last, separates decimals; the others group.
-        for (qsizetype i = 0; i + 1 < marks.size(); ++i) {
-            if (markKind(marks[i]) != markKind(marks.front()))
-                return std::nullopt;
-        }
-        lastIsDecimal = true;
-    } else if (marks.size() == 1) {
-        if (!canBeDecimal(last, locale))
-            lastIsDecimal = false; // a blank or an apostrophe only groups
-        else if (!isGrouping(runs))
-            lastIsDecimal = true; // no group of three after it: it can only be a decimal mark
-        else if (QString(last) == locale.groupSeparator() && locale.groupSeparator() != locale.decimalPoint())
-            lastIsDecimal = false; // the user's own grouping
-        else if (QString(last) == locale.decimalPoint())
-            lastIsDecimal = true;
-        else
-            return std::nullopt; // "1.234" where "." is neither: either reading may be meant
+    const bool twoKinds = markKind(marks.front()) != markKind(last);
+    for (qsizetype i = 0; twoKinds && i + 1 < marks.size(); ++i) {
+        if (markKind(marks[i]) != markKind(marks.front()))
+            return std::nullopt; // three kinds, or the last kind twice
     }
+    // Grouping that nothing else could be taken for may leave four digits in front; so may the
+    // user's own, where the locale writes its numbers so.
+    const bool ownGroup = QString(last) == locale.groupSeparator() && locale.groupSeparator() != locale.decimalPoint();
+    const bool longFirstGroup = !canBeDecimal(last, locale) || (ownGroup && leavesFourUngrouped(locale));
+    bool lastIsDecimal = false;
+    if (twoKinds)
+        lastIsDecimal = true; // the last, once and last, separates decimals; the others group
+    else if (marks.size() > 1 || !canBeDecimal(last, locale))
+        lastIsDecimal = false; // a mark found twice, a blank or an apostrophe only groups
+    else if (!isGrouping(runs, longFirstGroup))
+        lastIsDecimal = true; // no group of three after it: it can only be a decimal mark
+    else if (ownGroup)
+        lastIsDecimal = false; // the user's own grouping
+    else if (QString(last) == locale.decimalPoint())
+        lastIsDecimal = true;
+    else
+        return std::nullopt; // "1.234" where "." is neither: either reading may be meant
     if (lastIsDecimal) {
         if (!canBeDecimal(last, locale))
             return std::nullopt;
         QList<QString> wholeRuns = runs.mid(0, runs.size() - 1);
-        if (wholeRuns.size() > 1 && !isGrouping(wholeRuns))
+        if (wholeRuns.size() > 1 && !isGrouping(wholeRuns, true))
             return std::nullopt;
         QString whole;
         for (const QString &run : wholeRuns)
             whole += run;
         return whole + locale.decimalPoint() + runs.back();
     }
-    if (!isGrouping(runs))
+    if (!isGrouping(runs, longFirstGroup))
         return std::nullopt;
     return digits;
 }
@@ -375,9 +397,13 @@ std::optional<QString> readNumberPart(const QString &body, const QLocale &locale
 
 std::optional<QString> readPasted(const QString &pasted, const QString &text, int position, const QLocale &locale)
 {
+    // Marks of the writing direction (and other invisible format characters) that right-to-left
+    // money texts carry around their sign and symbol.
     QString s = pasted;
-    for (const QString &symbol : {locale.currencySymbol(QLocale::CurrencySymbol),
-                                  locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
+    s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    for (QString symbol : {locale.currencySymbol(QLocale::CurrencySymbol),
+                           locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
+        symbol.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
         if (!symbol.isEmpty())
             s.remove(symbol, Qt::CaseInsensitive);
     }

@@ -47,6 +47,7 @@ private slots:
     void moneyTypedText();
     void moneyPasted_data();
     void moneyPasted();
+    void moneyShownPastesBackInEveryLocale();
     void pickerWrite_data();
     void pickerWrite();
     void pickerShown_data();
@@ -560,6 +561,27 @@ void TestConversions::moneyPasted()
     QFETCH(QString, inserted);
     const std::optional<QString> read = MoneyText::readPasted(pasted, text, position, QLocale(locale));
     QCOMPARE(read.value_or(QStringLiteral("refused")), inserted);
+}
+
+void TestConversions::moneyShownPastesBackInEveryLocale()
+{
+    // A figure copied from a result box and pasted into a rate field is the same amount, in
+    // every locale Qt knows: its symbol, grouping, negative pattern, digits and marks of the
+    // writing direction all read back.
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.contains(QLocale(QStringLiteral("ar_EG"))));
+    for (const QLocale &locale : locales) {
+        const int decimals = MoneyText::currencyDecimals(locale);
+        for (qint64 amount : {qint64(12345678900), qint64(-12345678900), qint64(50000), qint64(-2377550)}) {
+            const QString shown = MoneyText::format(amount, locale);
+            const std::optional<QString> read = MoneyText::readPasted(shown, QString(), 0, locale);
+            QVERIFY2(read, qPrintable(locale.name() + u' ' + shown));
+            qint64 step = 1;
+            for (int i = decimals; i < 4; ++i)
+                step *= 10;
+            QCOMPARE(MoneyText::parse(*read, locale), MoneyText::roundToDecimals(amount, decimals) * step);
+        }
+    }
 }
 
 void TestConversions::pickerWrite_data()
