@@ -453,19 +453,22 @@ void TfrmMain::ResetAll()
     ui->tpOverFrom->setTimeValue(FallbackEndOfWork);
     ui->tpOverTo->setTimeValue(DefaultEndOfOvertime);
     ui->spOverMain->setValue(TimeOfDay::HoursBetween(ui->tpOverFrom->timeValue(), ui->tpOverTo->timeValue()));
-    ui->cbMain->setChecked(false); // a checked box runs cbMainClick here, which recomputes
+    // The rates, tax rates and working days are the default day's before the box is cleared: a
+    // checked box runs cbMainClick, which recomputes, and figures of the day being thrown away
+    // (an overflow among them) have nothing to report.
+    ui->edSalRate->setValue(0);
+    ui->edOverRate->setValue(0);
+    ui->edTaxRate->setValue(0);
+    ui->spWork->setValue(DefaultWorkingDays);
+    ui->edTaxRateWork->setValue(0);
+    ui->cbMain->setChecked(false);
     // The income figures go with the day they came from, so that a working-days or tax-rate
     // field left after the reset does not show figures of the day before it.
     m_earnings.clear();
-    ui->edSalRate->setValue(0);
     ui->edGross->setValue(0);
-    ui->edOverRate->setValue(0);
-    ui->edTaxRate->setValue(0);
     ui->edTaxDeduct->setValue(0);
     ui->edNet->setValue(0);
-    ui->spWork->setValue(DefaultWorkingDays);
     ui->edGrossWork->setValue(0);
-    ui->edTaxRateWork->setValue(0);
     ui->edTaxDeductWork->setValue(0);
     ui->edNetWork->setValue(0);
 }

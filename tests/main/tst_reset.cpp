@@ -3,6 +3,7 @@
 
 // The default day on opening and after Reset All.
 #include "MainWindowDriver.h"
+#include "ModalDialogWatcher.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,7 @@ private slots:
     void resetBringsBackTheOpeningWindow_data();
     void resetBringsBackTheOpeningWindow();
     void resetClearsTheIncomeValues();
+    void resetOfADayBeyondTheRangeShowsNoError();
 };
 
 void TestReset::openingShowsTheDefaultDay()
@@ -135,6 +137,41 @@ void TestReset::resetClearsTheIncomeValues()
     QCOMPARE(d.edGrossWork->value(), qint64(0));
     QCOMPARE(d.edNetWork->value(), qint64(0));
     QCOMPARE(d.edNet->value(), qint64(0));
+}
+
+void TestReset::resetOfADayBeyondTheRangeShowsNoError()
+{
+    QStringList opening;
+    {
+        MainWindowDriver fresh;
+        opening = snapshot(fresh);
+    }
+    MainWindowDriver d;
+    fillADay(d, true);
+    {
+        // Working days beyond the currency's range: the error box says so as they are left, and
+        // again as the working days' tax rate is left for Reset All.
+        ModalDialogWatcher watcher;
+        d.type(d.spWork, QStringLiteral("1e300"));
+        d.tab();
+        QVERIFY(watcher.waitForCount(1));
+        QCOMPARE(watcher.seen.first().text, QStringLiteral("Invalid floating point operation."));
+        d.activate();
+        d.btnReset->setFocus(Qt::TabFocusReason);
+        QVERIFY(watcher.waitForCount(2));
+    }
+    d.focus(d.btnReset);
+
+    // The reset throws that day away: it has nothing to report about its figures.
+    ModalDialogWatcher watcher;
+    QSignalSpy spy(d.window.get(), &TfrmMain::handlerInvoked);
+    QTest::keyClick(d.btnReset, Qt::Key_Space);
+    QTRY_VERIFY(!spy.isEmpty());
+    QTest::qWait(50);
+    QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
+    // The overtime controls are still switched off by the box's own handler.
+    QCOMPARE(TestInput::firstArguments(spy), (QStringList{QStringLiteral("btnResetClick"), QStringLiteral("cbMainClick")}));
+    QCOMPARE(snapshot(d), opening);
 }
 
 QTEST_MAIN(TestReset)
