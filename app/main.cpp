@@ -52,6 +52,7 @@ bool onlyPrints(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    Platform::setFloatingPointEnvironment();
     if (onlyPrints(argc, argv)) {
         QCoreApplication app(argc, argv);
         describeProgram();

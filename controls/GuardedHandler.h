@@ -4,6 +4,7 @@
 
 #include "AppError.h"
 #include "ErrorBox.h"
+#include "Platform.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -14,12 +15,14 @@
 
 // Every event handler runs through here: an exception escaping it ends the handler, is shown
 // in the error box, and the program carries on. Qt cannot carry exceptions across its event
-// loop, so they are caught at the handler.
+// loop, so they are caught at the handler. Each handler starts in the program's own
+// floating-point environment, whatever other code in the process did to it.
 namespace GuardedHandler {
 
 template <typename Fn>
 void run(Fn &&fn) noexcept
 {
+    Platform::setFloatingPointEnvironment();
     try {
         std::forward<Fn>(fn)();
     } catch (const AppError &error) {

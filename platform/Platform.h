@@ -42,6 +42,12 @@ QString qtTranslationsFolder();
 // neither choose nor learn where its windows are, so nothing may try to move them there.
 bool windowSystemPlacesWindows();
 
+// Sets the floating-point environment the figures are worked out in: round to nearest, ties to
+// even, every exception masked (the program checks its results itself), a 64-bit significand
+// for long doubles. At start-up, and again before every event handler, since code that is not
+// ours may change it inside the process.
+void setFloatingPointEnvironment();
+
 // What the start-up probe (bench/startup.sh) measures the program with.
 // Seconds since the epoch, as finely as the system tells them.
 double wallClockSeconds();

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Hourwise developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// An exception escaping an event handler reaches the error box and the program carries on.
+// An exception escaping an event handler reaches the error box and the program carries on, and
+// every handler starts in the program's floating-point environment.
 #include "ErrorBox.h"
 #include "GuardedHandler.h"
+#include "FloatingPointSabotage.h"
 #include "ModalDialogWatcher.h"
 #include "TestInput.h"
 
@@ -11,6 +13,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
 
 // A window's handlers, as the windows wire theirs.
 class Handlers : public QObject
@@ -50,6 +56,7 @@ private slots:
     void messageText();
     void throwingHandlerShowsTheErrorBoxAndCarriesOn();
     void standardExceptionsAndArgumentsToo();
+    void handlerStartsInTheProgramsFloatingPointEnvironment();
 };
 
 void TestGuardedHandler::messageText_data()
@@ -117,6 +124,36 @@ void TestGuardedHandler::standardExceptionsAndArgumentsToo()
     QCOMPARE(watcher.seen.first().text, QStringLiteral("out of range."));
     QCOMPARE(handlers.lastKey, 13);
     QCOMPARE(TestInput::firstArguments(announced), QStringList{QStringLiteral("standardError")});
+}
+
+void TestGuardedHandler::handlerStartsInTheProgramsFloatingPointEnvironment()
+{
+    // Volatile, so that the compiler leaves the arithmetic to the processor at run time.
+    volatile long double one = 1.0L;
+    volatile long double largest = LDBL_MAX;
+    volatile double largestDouble = DBL_MAX;
+    volatile double smallestDouble = DBL_MIN;
+    volatile long double zero = 0.0L;
+    int rounding = -1;
+    bool fullPrecision = false;
+    bool overflowIsInfinite = false;
+    bool invalidIsNan = false;
+    bool subnormalsKept = false;
+    FloatingPointSabotage::spoil();
+    // With the traps on, any of these would end the test program with SIGFPE.
+    GuardedHandler::run([&] {
+        rounding = std::fegetround();
+        fullPrecision = one + std::ldexp(1.0L, -63) != one; // needs a 64-bit significand
+        overflowIsInfinite = std::isinf(largest * 2) && std::isinf(largestDouble * 2);
+        invalidIsNan = std::isnan(zero / zero);
+        subnormalsKept = smallestDouble / 2 != 0;
+    });
+    FloatingPointSabotage::restore();
+    QCOMPARE(rounding, FE_TONEAREST);
+    QVERIFY(fullPrecision);
+    QVERIFY(overflowIsInfinite);
+    QVERIFY(invalidIsNan);
+    QVERIFY(subnormalsKept);
 }
 
 QTEST_MAIN(TestGuardedHandler)

@@ -3,6 +3,7 @@
 
 // The six income figures, computed through the real window when fields are left or Enter is
 // pressed, and the errors that stop the chain.
+#include "FloatingPointSabotage.h"
 #include "MainWindowDriver.h"
 
 namespace {
@@ -39,6 +40,8 @@ private slots:
     void rateOutOfRangeStopsTheChain();
     void overflowStopsTheChain_data();
     void overflowStopsTheChain();
+    void foreignFloatingPointEnvironmentChangesNothing_data();
+    void foreignFloatingPointEnvironmentChangesNothing();
 };
 
 void TestEarnings::figures_data()
@@ -270,6 +273,43 @@ void TestEarnings::overflowStopsTheChain()
     QCOMPARE(watcher.seen.first().text, QStringLiteral("Floating point overflow."));
     QCOMPARE(values(d), before);
     QCOMPARE(MainWindowDriver::shown(overtime ? d.tpOverTo : d.tpTo), endBefore);
+}
+
+void TestEarnings::foreignFloatingPointEnvironmentChangesNothing_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QList<qint64>>("expected"); // gross, deduction, net of 4.6 hours
+    QTest::addColumn<QString>("error");
+
+    // 4.6 x 12.61 = 58.006 is a hair above 58.0060 in binary, and 47.8549 a hair below a tie:
+    // rounded upward they would be 58.0061 and 47.8550.
+    QTest::newRow("figures near a tie") << "12.61" << "17.5" << QList<qint64>{580060, -101510, 478549} << QString();
+    // The tax beyond any long double: with the overflow trap on, the program would end on
+    // SIGFPE; the gross stays, the net and deduction keep their zeros.
+    QTest::newRow("an overflow") << "100000000000000" << "1e4931" << QList<qint64>{4600000000000000000, 0, 0}
+                                 << QStringLiteral("Floating point overflow.");
+}
+
+void TestEarnings::foreignFloatingPointEnvironmentChangesNothing()
+{
+    QFETCH(QString, rate);
+    QFETCH(QString, tax);
+    QFETCH(QList<qint64>, expected);
+    QFETCH(QString, error);
+
+    MainWindowDriver d;
+    d.type(d.spMain, QStringLiteral("4.6"));
+    d.type(d.edTaxRate, tax);
+    d.type(d.edSalRate, rate);
+    ModalDialogWatcher watcher;
+    // Other code in the process changes the environment; Enter then works the figures out.
+    FloatingPointSabotage::spoil();
+    QTest::keyClick(d.edSalRate, Qt::Key_Return);
+    FloatingPointSabotage::restore();
+
+    QCOMPARE(watcher.seen.isEmpty() ? QString() : watcher.seen.first().text, error);
+    QCOMPARE((QList<qint64>{d.edGross->value(), d.edTaxDeduct->value(), d.edNet->value()}), expected);
 }
 
 QTEST_MAIN(TestEarnings)
