@@ -250,6 +250,20 @@ def main():
     check(states(day).contains(pyatspi.STATE_FOCUSED), "today does not have the focus")
     print(f"ok: '{today_name}', {day.description}, selected and focused")
 
+    # The keys move the selection, and a screen reader's focus with it, one day at a time.
+    focused = []
+    def follow(event):
+        if event.detail1:
+            focused.append(event.source.name)
+    pyatspi.Registry.registerEventListener(follow, "object:state-changed:focused")
+    tomorrow_name = words["longDate"](today + datetime.timedelta(days=1))
+    keys("Right")
+    wait_until(5, lambda: tomorrow_name in focused, f"the focus on '{tomorrow_name}' (focused: {focused})")
+    keys("Left")
+    wait_until(5, lambda: focused[-1:] == [today_name], f"the focus back on '{today_name}' (focused: {focused})")
+    pyatspi.Registry.deregisterEventListener(follow, "object:state-changed:focused")
+    print(f"ok: Right and Left moved the focus to '{tomorrow_name}' and back")
+
     previous = named(calendar, words["previous"], pyatspi.ROLE_PUSH_BUTTON)
     after = named(calendar, words["next"], pyatspi.ROLE_PUSH_BUTTON)
     check(previous is not None and after is not None, "the month arrows are not named buttons")
