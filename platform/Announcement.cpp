@@ -11,17 +11,16 @@ namespace Platform {
 
 void announce(QObject *source, const QString &text)
 {
-    if (!source || text.isEmpty() || !QAccessible::isActive())
-        return;
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(source);
-    if (!accessible)
+    if (!source || text.isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's own announcement reaches AT-SPI and UI Automation alike.
+    if (!QAccessible::isActive())
+        return;
     QAccessibleAnnouncementEvent event(source, text);
     QAccessible::updateAccessibility(&event);
 #else
-    NativeAnnouncement::send(accessible, text);
+    NativeAnnouncement::send(source, text);
 #endif
 }
 

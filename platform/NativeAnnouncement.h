@@ -4,12 +4,13 @@
 
 #include <QString>
 
-class QAccessibleInterface;
+class QObject;
 
 // How each system's part has a screen reader speak a text where Qt has no announcement of its
 // own (before Qt 6.8): linux/AtSpiAnnouncement.cpp, windows/UiaNotification.cpp.
 namespace NativeAnnouncement {
 
-void send(QAccessibleInterface *source, const QString &text);
+// Sends nothing while no screen reader listens.
+void send(QObject *source, const QString &text);
 
 } // namespace NativeAnnouncement

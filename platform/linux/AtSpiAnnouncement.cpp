@@ -49,14 +49,17 @@ void sendDescription(const QDBusConnection &bus, const QString &path, const QStr
 
 namespace NativeAnnouncement {
 
-void send(QAccessibleInterface *source, const QString &text)
+void send(QObject *source, const QString &text)
 {
-    const QDBusConnection bus = bridgeConnection();
-    if (!bus.isConnected() || !source->isValid())
+    if (!QAccessible::isActive())
         return;
-    const QString path = pathOf(source);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(source);
+    const QDBusConnection bus = bridgeConnection();
+    if (!accessible || !accessible->isValid() || !bus.isConnected())
+        return;
+    const QString path = pathOf(accessible);
     sendDescription(bus, path, text);
-    sendDescription(bus, path, source->text(QAccessible::Description));
+    sendDescription(bus, path, accessible->text(QAccessible::Description));
 }
 
 } // namespace NativeAnnouncement

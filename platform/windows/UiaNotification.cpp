@@ -21,6 +21,7 @@ constexpr int NotificationProcessingImportantMostRecent = 1;
 struct Functions
 {
     bool known = false;
+    ClientsAreListening listening = nullptr;
     HostProviderFromHwnd hostProvider = nullptr;
     RaiseNotificationEvent raiseEvent = nullptr;
 };
@@ -31,6 +32,8 @@ Functions &functions()
     if (!found.known) {
         found.known = true;
         if (HMODULE library = LoadLibraryW(L"uiautomationcore.dll")) {
+            found.listening = reinterpret_cast<ClientsAreListening>(
+                reinterpret_cast<void *>(GetProcAddress(library, "UiaClientsAreListening")));
             found.hostProvider = reinterpret_cast<HostProviderFromHwnd>(
                 reinterpret_cast<void *>(GetProcAddress(library, "UiaHostProviderFromHwnd")));
             found.raiseEvent = reinterpret_cast<RaiseNotificationEvent>(
@@ -45,7 +48,10 @@ Functions &functions()
 bool raise(HWND window, const QString &text)
 {
     const Functions &use = functions();
-    if (!window || !use.hostProvider || !use.raiseEvent)
+    if (!window || !use.listening || !use.hostProvider || !use.raiseEvent)
+        return false;
+    // As Qt does: nothing to raise while no client of UI Automation listens.
+    if (!use.listening())
         return false;
     IUnknown *provider = nullptr;
     if (FAILED(use.hostProvider(window, &provider)) || !provider)
@@ -60,9 +66,11 @@ bool raise(HWND window, const QString &text)
     return SUCCEEDED(result);
 }
 
-void replaceFunctions(HostProviderFromHwnd hostProvider, RaiseNotificationEvent raiseEvent)
+void replaceFunctions(ClientsAreListening listening, HostProviderFromHwnd hostProvider,
+                      RaiseNotificationEvent raiseEvent)
 {
     Functions &use = functions();
+    use.listening = listening;
     use.hostProvider = hostProvider;
     use.raiseEvent = raiseEvent;
 }
@@ -76,9 +84,10 @@ void restoreFunctions()
 
 namespace NativeAnnouncement {
 
-void send(QAccessibleInterface *source, const QString &text)
+void send(QObject *source, const QString &text)
 {
-    QWindow *window = source->window();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(source);
+    QWindow *window = accessible ? accessible->window() : nullptr;
     if (!window)
         return;
     UiaNotification::raise(reinterpret_cast<HWND>(window->winId()), text);
