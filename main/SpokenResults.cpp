@@ -54,6 +54,11 @@ void SpokenResults::changed(QLineEdit *box)
 
 void SpokenResults::focusChanged(QWidget *old, QWidget *now)
 {
+    // A window being closed, and its controls being destroyed, is no one's news.
+    if (!m_window->isVisible()) {
+        m_described = nullptr;
+        return;
+    }
     if (old && old == m_described)
         clearDescription();
     // Qt tells a screen reader of the new focus just after this signal, and the screen reader
