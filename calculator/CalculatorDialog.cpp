@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalculatorDialog.h"
 
+#include "CalculatorDisplay.h"
 #include "CalculatorKey.h"
 #include "DecimalParser.h"
 #include "FixedWindowSize.h"
@@ -18,7 +19,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -132,15 +132,16 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
     setWindowTitle(tr("Calculator"));
     setFont(Fonts::verdana(11));
     FixedWindowSize::apply(this, QSize(clientWidth, clientHeight));
-    // The dialog itself takes the keys; no key button ever holds the focus, so Enter and the
-    // Space bar never click one.
+    // The dialog takes the keys, through the display that holds the focus; no key button ever
+    // holds it, so Enter and the Space bar never click one.
     setFocusPolicy(Qt::StrongFocus);
 
-    m_display = new QLineEdit(this);
+    m_display = new CalculatorDisplay(this);
     m_display->setObjectName(QStringLiteral("display"));
     m_display->setAccessibleName(tr("Display"));
-    m_display->setReadOnly(true);
-    m_display->setFocusPolicy(Qt::NoFocus);
+    // The display holds the focus, for a screen reader to follow; the keys still reach the
+    // dialog through it.
+    setFocusProxy(m_display);
     m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_display->setFont(Fonts::verdana(14));
     m_display->setGeometry(margin, margin, clientWidth - 2 * margin, displayHeight);
@@ -271,7 +272,7 @@ void CalculatorDialog::pressKey(CalculatorEngine::Key key)
 {
     if (!m_engine.press(key))
         beep();
-    refresh();
+    refresh(true);
 }
 
 void CalculatorDialog::copy()
@@ -287,7 +288,7 @@ void CalculatorDialog::paste()
 {
     if (!m_engine.paste(QGuiApplication::clipboard()->text()))
         beep();
-    refresh();
+    refresh(true);
 }
 
 void CalculatorDialog::keyPressEvent(QKeyEvent *event)
@@ -436,9 +437,17 @@ void CalculatorDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void CalculatorDialog::refresh()
+void CalculatorDialog::refresh(bool speak)
 {
-    m_display->setText(m_engine.displayText());
+    const QString text = m_engine.displayText();
+    QStringList spoken;
+    if (speak && text != m_display->text())
+        spoken << text;
+    const double memory = double(m_engine.memory());
+    if (speak && memory != m_shownMemory)
+        spoken << (m_engine.hasMemory() ? tr("Memory in use") : tr("Memory empty"));
+    m_shownMemory = memory;
+    m_display->show(text, spoken.join(QStringLiteral(", ")));
     m_memoryMark->setVisible(m_engine.hasMemory());
 }
 

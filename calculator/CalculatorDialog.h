@@ -6,9 +6,9 @@
 
 #include <QDialog>
 
+class CalculatorDisplay;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRect;
@@ -56,17 +56,19 @@ private:
                            const QRect &geometry);
     // Maps a key press to a keypad key; false when the key means nothing here.
     bool keyFor(const QKeyEvent *event, CalculatorEngine::Key *key) const;
-    void refresh();
+    // Shows the engine's display and memory; with `speak`, a screen reader hears what changed.
+    void refresh(bool speak = false);
     void beep();
     void updatePasteEnabled();
     void centreOnScreen();
 
     CalculatorEngine m_engine;
     bool m_beepOnError = true;
-    QLineEdit *m_display = nullptr;
+    CalculatorDisplay *m_display = nullptr;
     QLabel *m_memoryMark = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_pasteAction = nullptr;
     bool m_placed = false;
+    double m_shownMemory = 0.0; // the memory as the mark last showed it
 };

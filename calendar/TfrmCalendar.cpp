@@ -12,6 +12,7 @@
 #include "KeyCodes.h"
 #include "MirroredLayout.h"
 #include "MonthCalendar.h"
+#include "Platform.h"
 #include "WindowBuilder.h"
 #include "WindowPlacement.h"
 
@@ -137,18 +138,22 @@ void TfrmCalendar::Button1Click()
 void TfrmCalendar::Button4Click()
 {
     ShowToday();
+    announceSelection();
 }
 
 void TfrmCalendar::Button2Click()
 {
     GoToDate();
+    announceSelection();
 }
 
 void TfrmCalendar::tpCalKeyPress(int key)
 {
     // The field has the key already; it is only looked at, never changed.
-    if (KeyCodes::isEnter(key))
+    if (KeyCodes::isEnter(key)) {
         GoToDate();
+        announceSelection();
+    }
 }
 
 void TfrmCalendar::FormShow()
@@ -167,4 +172,11 @@ void TfrmCalendar::ShowToday()
 void TfrmCalendar::GoToDate()
 {
     mcCal->setDateFirst(tpCal->date());
+}
+
+void TfrmCalendar::announceSelection()
+{
+    // The selection moved in the calendar while the focus stays on the button or the date field:
+    // a screen reader speaks only of the focused control, so it is told the day from there.
+    Platform::announce(focusWidget(), mcCal->dayName(mcCal->selectedDate()));
 }

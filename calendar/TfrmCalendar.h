@@ -38,6 +38,7 @@ private:
     void applyCalendarColors();
     void ShowToday();
     void GoToDate();
+    void announceSelection();
 
     MonthCalendar *mcCal = nullptr;
     DatePicker *tpCal = nullptr;

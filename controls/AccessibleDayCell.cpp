@@ -29,7 +29,7 @@ QString AccessibleDayCell::text(QAccessible::Text t) const
         return QString();
     const QDate day = date();
     if (t == QAccessible::Name)
-        return calendar()->locale().toString(day, QLocale::LongFormat);
+        return calendar()->dayName(day);
     if (t == QAccessible::Description) {
         QStringList marks;
         if (day == calendar()->todayDate())

@@ -99,6 +99,11 @@ QString MonthCalendar::todayText() const
     return tr("Today: %1").arg(locale().toString(todayDate(), QLocale::ShortFormat));
 }
 
+QString MonthCalendar::dayName(QDate day) const
+{
+    return locale().toString(day, QLocale::LongFormat);
+}
+
 void MonthCalendar::setWeekNumbers(bool shown)
 {
     if (m_weekNumbers == shown)

@@ -45,6 +45,8 @@ public:
     double today() const { return m_today; }
     QDate todayDate() const;
     QString todayText() const; // the words on the today line
+    // A day named in full, as a screen reader hears it ("Thursday, 17 December 2026").
+    QString dayName(QDate day) const;
 
     void setWeekNumbers(bool shown);
     bool weekNumbers() const { return m_weekNumbers; }

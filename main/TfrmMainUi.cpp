@@ -12,6 +12,7 @@
 #include "GroupHeader.h"
 #include "MirroredLayout.h"
 #include "SpinEdit.h"
+#include "SpokenResults.h"
 #include "TimePicker.h"
 #include "WindowBuilder.h"
 
@@ -249,6 +250,8 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
 
     buildTabOrder();
     setAccessibleNames();
+    // What a screen reader says of the results after a computation.
+    new SpokenResults(frmMain, {edNet, edNetWork}, {edGross, edTaxDeduct, edGrossWork, edTaxDeductWork});
 }
 
 QList<QWidget *> TfrmMainUi::overtimeTimeRow() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 // What the program asks of the operating system, answered by the part for the system it is built
 // for (linux/ or windows/). Everything else is the same on every system, or Qt hides the
 // difference (the beep, handing a link to the user's mail program or browser).
@@ -47,6 +49,13 @@ bool windowSystemPlacesWindows();
 // for long doubles. At start-up, and again before every event handler, since code that is not
 // ours may change it inside the process.
 void setFloatingPointEnvironment();
+
+// Has the screen reader speak `text` at once, as news from `source`, the object that holds the
+// keyboard focus, which keeps it: a result the user asked for, or a selection that moved. Qt 6.8
+// and later send it as an announcement; before that, Linux tells it as a change of the focused
+// object's description, which Orca speaks, and Windows raises UI Automation's notification.
+// Nothing is sent while no screen reader listens.
+void announce(QObject *source, const QString &text);
 
 // What the start-up probe (bench/startup.sh) measures the program with.
 // Seconds since the epoch, as finely as the system tells them.

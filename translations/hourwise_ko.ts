@@ -262,6 +262,10 @@
         <source>&amp;Paste</source>
         <translation>붙여넣기(&amp;P)</translation>
     </message>
+    <message>
+        <source>Memory empty</source>
+        <translation>메모리 비어 있음</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorEngine</name>
@@ -351,6 +355,13 @@
         <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
         <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
         <translation>%1: 디스플레이를 열 수 없습니다: 연결할 수 있는 X11 또는 Wayland 데스크톱이 없습니다 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenResults</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

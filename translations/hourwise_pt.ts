@@ -262,6 +262,10 @@
         <source>&amp;Paste</source>
         <translation>C&amp;olar</translation>
     </message>
+    <message>
+        <source>Memory empty</source>
+        <translation>Memória vazia</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorEngine</name>
@@ -351,6 +355,13 @@
         <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
         <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
         <translation>%1: não é possível abrir um ecrã: nenhum ambiente de trabalho X11 ou Wayland está acessível (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenResults</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

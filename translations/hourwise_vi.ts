@@ -262,6 +262,10 @@
         <source>&amp;Paste</source>
         <translation>&amp;Dán</translation>
     </message>
+    <message>
+        <source>Memory empty</source>
+        <translation>Bộ nhớ trống</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorEngine</name>
@@ -351,6 +355,13 @@
         <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
         <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
         <translation>%1: không mở được màn hình: không kết nối được tới màn hình nền X11 hay Wayland nào (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenResults</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

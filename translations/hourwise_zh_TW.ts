@@ -262,6 +262,10 @@
         <source>&amp;Paste</source>
         <translation>貼上(&amp;P)</translation>
     </message>
+    <message>
+        <source>Memory empty</source>
+        <translation>記憶體中沒有數字</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorEngine</name>
@@ -351,6 +355,13 @@
         <source>%1: cannot open a display: no X11 or Wayland desktop is reachable (%2)</source>
         <extracomment>%1 is the program&apos;s command name, %2 the cause.</extracomment>
         <translation>%1：無法開啟顯示器：無法連線到任何 X11 或 Wayland 桌面（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenResults</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 # A real screen reader reads the real program: Orca, under Xvfb with openbox, in a D-Bus session
 # of its own. Orca's debug log records each phrase it would speak ("SPEECH OUTPUT: '...'"); no
 # sound device or speech server is needed for that, and none is started. The test tabs through
-# the main window, reads a result with Orca's flat review, opens the Calendar and tabs through
-# it (today's day is read, marked as today), then opens About and reads its link line.
+# the main window, hearing the new net income after each rate it leaves, reads a result with
+# Orca's flat review, types 12*3= in the calculator and hears 36, opens the Calendar and tabs
+# through it (today's day is read, marked as today; Go and Today speak the day they select),
+# then opens About and reads its link line.
 #
 #   screen-reader-orca.sh PROGRAM
 #
@@ -101,23 +103,68 @@ if [ "${1:-}" = --session ]; then
     xdotool type 10
     key Tab
     hear "Tax rate, one day text."
+    # What the rate just left changed, read after the field that has the focus now.
+    hear "Net income, one day: £80.00; Net income, working days: £400.00."
     # A result, read with flat review (Orca's reading of the screen, line by line): the line of
     # the focused field.
     key KP_Up
     hear --within "Gross income: £80.00"
-    for phrase in "Working days 5.0 spin button." "Tax rate, working days text." "Reset All push button." \
-        "Calculator push button." "Calendar push button."; do
+    xdotool type 20
+    key Tab
+    hear "Working days 5.0 spin button."
+    hear "Net income, one day: £64.00."
+    # Enter computes where the focus stays: the figure is announced.
+    xdotool type 6
+    key Return
+    hear "Net income, working days: £480.00"
+    for phrase in "Tax rate, working days text." "Reset All push button." "Calculator push button."; do
         key Tab
         hear "$phrase"
     done
 
-    # --- Calendar: today's day, marked as today -----------------------------------------------
+    # --- Calculator: the display has the focus, and its changes are spoken -----------------
+    key space
+    hear "Calculator dialog."
+    hear "Display read only text."
+    for k in 1 2 asterisk 3 equal; do key $k; done
+    hear "36"
+    key ctrl+m
+    hear "Memory in use"
+    key Escape
+    hear "0"
+    key alt+F4
+    hear "Calculator push button."
+    key Tab
+    hear "Calendar push button."
+
+    # --- Calendar: today's day, marked as today; Go and Today speak the day they select ------
+    today=$(LC_ALL=C date +'%A, %-d %B %Y')
+    # A year on, in the date field's year: the same day (28 February for 29 February).
+    later=$(python3 -c 'import datetime as d; t = d.date.today(); n = t.replace(year=t.year + 1, day=min(t.day, 28) if (t.month, t.day) == (2, 29) else t.day); print(n.strftime("%A, ") + str(n.day) + n.strftime(" %B %Y"))')
     key space
     hear "Calendar dialog."
-    hear "$(LC_ALL=C date +'%A, %-d %B %Y')."
+    hear "$today."
     hear "Today."
     key Tab
     hear "Go to date: $(LC_ALL=C date +'%d/%m/%Y') spin button."
+    key Right
+    key Right
+    key Up
+    key Tab
+    hear "Go push button."
+    key space
+    hear "$later"
+    key Tab
+    hear "Today push button."
+    key space
+    hear "$today"
+    # Enter in the date field goes there too.
+    key shift+Tab
+    key shift+Tab
+    hear --within "Go to date:"
+    key Up
+    key Return
+    hear "$later"
     for phrase in "Go push button." "Today push button." "Close push button."; do
         key Tab
         hear "$phrase"

@@ -4,8 +4,8 @@
 # What a screen reader finds of the real program through AT-SPI, under the plain theme and
 # GNOME's GTK theme (light and dark), in English and German: one application with the main
 # window's named fields, the Calendar's four months as tables of named days with today marked,
-# its arrows and date field, About's links and picture, and the events Go raises
-# (screen_reader_tree.py checks each window). Each row runs in a session of its own: a D-Bus
+# its arrows and date field, About's links and picture, the events Go raises, and what the program
+# tells of new figures and of the day Go selects (screen_reader_tree.py checks each window). Each row runs in a session of its own: a D-Bus
 # session bus with the accessibility bus switched on, Xvfb and openbox.
 #
 #   screen-reader-tree.sh PROGRAM

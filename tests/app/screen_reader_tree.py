@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds of the running program through AT-SPI, window by window: the main
 window's named fields, the Calendar's months as tables of named days with today marked, its
-arrows and date field, About's links and picture; and, when Go moves the months, the events
-that tell of it.
+arrows and date field, About's links and picture; when Go moves the months, the events that
+tell of it; and what the program tells of changes away from the focus: the figures a computation
+changed (the description of the field the focus moves to, or told where it stays), the
+calculator's display as it changes, and the day Go selects.
 
     screen_reader_tree.py PID LANGUAGE
 
@@ -32,9 +34,12 @@ LANGUAGES = {
         "fields": [("Start of work", pyatspi.ROLE_SPIN_BUTTON), ("Work hours", pyatspi.ROLE_SPIN_BUTTON),
                    ("Gross income, one day", pyatspi.ROLE_TEXT), ("Net income, working days", pyatspi.ROLE_TEXT),
                    ("Reset All", pyatspi.ROLE_PUSH_BUTTON)],
-        "calendar": "Calendar", "about": "About", "previous": "Previous month", "next": "Next month",
+        "calendar": "Calendar", "about": "About", "calculator": "Calculator", "go": "Go", "previous": "Previous month", "next": "Next month",
         "goTo": "Go to date:", "today": "Today", "outside": "Outside this month", "week": "Week {}",
         "icon": "Hourwise icon: a pile of gold coins",
+        "taxRate": "Tax rate, one day", "display": "Display", "memory": "Memory in use",
+        "netDay": "Net income, one day: £80.00; Net income, working days: £400.00",
+        "netDayTaxed": "Net income, one day: £64.00",
         "weekdays": EN_WEEKDAYS, "months": EN_MONTHS,
         "longDate": lambda d: f"{EN_WEEKDAYS[d.weekday()]}, {d.day} {EN_MONTHS[d.month - 1]} {d.year}",
     },
@@ -42,9 +47,12 @@ LANGUAGES = {
         "fields": [("Arbeitsbeginn", pyatspi.ROLE_SPIN_BUTTON), ("Arbeitsstunden", pyatspi.ROLE_SPIN_BUTTON),
                    ("Bruttolohn für einen Tag", pyatspi.ROLE_TEXT),
                    ("Alles zurücksetzen", pyatspi.ROLE_PUSH_BUTTON)],
-        "calendar": "Kalender", "about": "Über Hourwise", "previous": "Vorheriger Monat", "next": "Nächster Monat",
+        "calendar": "Kalender", "about": "Über Hourwise", "calculator": "Rechner", "go": "Los", "previous": "Vorheriger Monat", "next": "Nächster Monat",
         "goTo": "Gehe zu:", "today": "Heute", "outside": "Außerhalb dieses Monats", "week": "Woche {}",
         "icon": "Hourwise-Symbol: ein Stapel Goldmünzen",
+        "taxRate": "Steuersatz für einen Tag", "display": "Anzeige", "memory": "Speicher belegt",
+        "netDay": "Nettolohn für einen Tag: 80,00\u00a0€; Nettolohn für die Arbeitstage: 400,00\u00a0€",
+        "netDayTaxed": "Nettolohn für einen Tag: 64,00\u00a0€",
         "weekdays": DE_WEEKDAYS, "months": DE_MONTHS,
         "longDate": lambda d: f"{DE_WEEKDAYS[d.weekday()]}, {d.day}. {DE_MONTHS[d.month - 1]} {d.year}",
     },
@@ -141,6 +149,26 @@ def window(app, name, role):
     return None
 
 
+class Told:
+    """The description changes the program tells of, as (role, name, text): how it has a screen
+    reader speak what changed where the focus is not."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.listen, "object:property-change:accessible-description")
+
+    def listen(self, event):
+        self.heard.append((event.source.getRole(), event.source.name, event.any_data))
+
+    def expect(self, role, name, text):
+        wait_until(5, lambda: (role, name, text) in self.heard,
+                   f"a description change of the {role} '{name}' telling '{text}' (told: {self.heard})")
+        print(f"ok: {role} '{name}' told '{text}'")
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self.listen, "object:property-change:accessible-description")
+
+
 def main():
     pid = int(sys.argv[1])
     words = LANGUAGES[sys.argv[2]]
@@ -158,9 +186,37 @@ def main():
     for name, role in words["fields"]:
         wait_until(5, lambda: named(main_window, name, role), f"main window: a {role} named '{name}'")
     print("ok: main window's fields named")
+    described = Told()
+
+    # A rate left with Tab: the figures it changed are the description of the field the focus
+    # moved to, read with it. Enter, where the focus stays, has them told.
+    keys(*["Tab"] * 4)
+    subprocess.run(["xdotool", "type", "10"], check=True)
+    keys("Tab")
+    tax = wait_until(5, lambda: named(main_window, words["taxRate"], pyatspi.ROLE_TEXT), "the tax rate field")
+    wait_until(5, lambda: states(tax).contains(pyatspi.STATE_FOCUSED), "the focus on the tax rate")
+    wait_until(5, lambda: tax.description == words["netDay"], f"the tax rate described as '{words['netDay']}'")
+    print(f"ok: the tax rate field, focused, is described as '{tax.description}'")
+    subprocess.run(["xdotool", "type", "20"], check=True)
+    keys("Return")
+    described.expect(pyatspi.ROLE_TEXT, words["taxRate"], words["netDayTaxed"])
+    check(tax.description == "", f"the tax rate kept the old summary '{tax.description}'")
+
+    # The calculator's display has the focus and tells each new figure.
+    keys(*["Tab"] * 4, "space")
+    calculator = wait_until(10, lambda: window(app, words["calculator"], pyatspi.ROLE_DIALOG), "the calculator")
+    display = named(calculator, words["display"], pyatspi.ROLE_TEXT)
+    check(display is not None and states(display).contains(pyatspi.STATE_FOCUSED), "the display has no focus")
+    keys("1", "2", "asterisk", "3", "equal")
+    described.expect(pyatspi.ROLE_TEXT, words["display"], "36")
+    keys("ctrl+m")
+    described.expect(pyatspi.ROLE_TEXT, words["display"], words["memory"])
+    check(display.description == "", f"the display kept '{display.description}' as its description")
+    keys("alt+F4")
+    wait_until(10, lambda: window(app, words["calculator"], pyatspi.ROLE_DIALOG) is None, "the calculator to close")
 
     # --- Calendar -----------------------------------------------------------------------------
-    keys(*["Tab"] * 10, "space")
+    keys("Tab", "space")
     calendar = wait_until(10, lambda: window(app, words["calendar"], pyatspi.ROLE_DIALOG), "the Calendar window")
     months = wait_until(5, lambda: descendants(calendar, lambda n: n.getRole() == pyatspi.ROLE_TABLE),
                         "the months")
@@ -193,6 +249,20 @@ def main():
     check(states(day).contains(pyatspi.STATE_SELECTED), "today is not selected")
     check(states(day).contains(pyatspi.STATE_FOCUSED), "today does not have the focus")
     print(f"ok: '{today_name}', {day.description}, selected and focused")
+
+    # The keys move the selection, and a screen reader's focus with it, one day at a time.
+    focused = []
+    def follow(event):
+        if event.detail1:
+            focused.append(event.source.name)
+    pyatspi.Registry.registerEventListener(follow, "object:state-changed:focused")
+    tomorrow_name = words["longDate"](today + datetime.timedelta(days=1))
+    keys("Right")
+    wait_until(5, lambda: tomorrow_name in focused, f"the focus on '{tomorrow_name}' (focused: {focused})")
+    keys("Left")
+    wait_until(5, lambda: focused[-1:] == [today_name], f"the focus back on '{today_name}' (focused: {focused})")
+    pyatspi.Registry.deregisterEventListener(follow, "object:state-changed:focused")
+    print(f"ok: Right and Left moved the focus to '{tomorrow_name}' and back")
 
     previous = named(calendar, words["previous"], pyatspi.ROLE_PUSH_BUTTON)
     after = named(calendar, words["next"], pyatspi.ROLE_PUSH_BUTTON)
@@ -231,6 +301,7 @@ def main():
     wait_until(5, lambda: any(t[0] == "object:state-changed:selected" and t[1] == today_name and t[2] == 1
                               for t in told), f"the selection of '{today_name}'")
     print(f"ok: Go told of the months and of '{today_name}' selected")
+    described.expect(pyatspi.ROLE_PUSH_BUTTON, words["go"], today_name)
     pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name",
                                              "object:state-changed:selected")
 
@@ -249,6 +320,7 @@ def main():
     print("ok: About's links are links with a press, its picture is named")
     keys("alt+F4")
     wait_until(10, lambda: window(app, words["about"], pyatspi.ROLE_DIALOG) is None, "About to close")
+    described.close()
     # The program ends as a user ends it, with its accessible objects still known to the bus.
     keys("alt+F4")
 

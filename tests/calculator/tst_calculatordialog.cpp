@@ -111,11 +111,11 @@ private slots:
             QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
                      qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 
-            // The keys typed reach the dialog, not a button that might take Enter as a click.
-            QCOMPARE(QApplication::focusWidget(), dialog);
-
+            // The display holds the focus, for a screen reader to follow, and passes the keys on
+            // to the dialog: no button has it that might take Enter as a click.
             QLineEdit *shown = display(dialog);
             QVERIFY(shown);
+            QCOMPARE(QApplication::focusWidget(), shown);
             QVERIFY(shown->isReadOnly());
             QVERIFY(!shown->accessibleName().isEmpty());
             QVERIFY(dialog->rect().contains(shown->geometry()));
@@ -264,6 +264,23 @@ private slots:
             QTest::newRow("Esc clears an error") << e << "0" << 0;
         }
         QTest::newRow("digits start anew after an error") << keys("1/0=5+1=") << "6" << 0;
+        {
+            // Tab finds no other control to go to (and beeps, as any key that means nothing
+            // here): the keys still reach the keypad through the display.
+            QTestEventList e = keys("4");
+            e.addKeyClick(Qt::Key_Tab);
+            e.addKeyClick(Qt::Key_Backtab, Qt::ShiftModifier);
+            e.addKeyClicks("*2=");
+            QTest::newRow("Tab keeps the focus") << e << "8" << 2;
+        }
+        {
+            // Keys that a line edit keeps for itself drive the calculator here.
+            QTestEventList e = keys("12+3");
+            e.addKeyClick(Qt::Key_Home);
+            e.addKeyClick(Qt::Key_Left);
+            e.addKeyClicks("=");
+            QTest::newRow("Home and arrows do not edit the display") << e << "15" << 2;
+        }
     }
 
     void keyboard()
@@ -278,8 +295,10 @@ private slots:
         bool stillOpen = false;
         const bool accepted = open(calculator, [&](CalculatorDialog *dialog) {
             QSignalSpy spy(dialog, &CalculatorDialog::beeped);
-            events.simulate(dialog);
+            // Typed as a user types: into the control with the focus.
+            events.simulate(QApplication::focusWidget());
             shown = this->display(dialog)->text();
+            QCOMPARE(QApplication::focusWidget(), this->display(dialog));
             beeped = int(spy.count());
             // Neither Enter nor Esc closes the calculator.
             stillOpen = dialog->isVisible();
@@ -504,11 +523,11 @@ private slots:
         int beeped = -1;
         open(calculator, [&](CalculatorDialog *dialog) {
             QSignalSpy spy(dialog, &CalculatorDialog::beeped);
-            QTest::keyClicks(dialog, typed);
-            QTest::keySequence(dialog, shortcut);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keySequence(QApplication::focusWidget(), shortcut);
             shown = this->display(dialog)->text();
             beeped = int(spy.count());
-            QTest::keyClicks(dialog, "1");
+            QTest::keyClicks(QApplication::focusWidget(), "1");
             afterMore = this->display(dialog)->text();
             clickCancel(dialog);
         });
@@ -544,8 +563,8 @@ private slots:
         int beeped = -1;
         open(calculator, [&](CalculatorDialog *dialog) {
             QSignalSpy spy(dialog, &CalculatorDialog::beeped);
-            QTest::keyClicks(dialog, typed);
-            QTest::keySequence(dialog, shortcut);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keySequence(QApplication::focusWidget(), shortcut);
             beeped = int(spy.count());
             clickCancel(dialog);
         });

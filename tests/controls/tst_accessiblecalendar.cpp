@@ -78,6 +78,7 @@ private slots:
     void pressingDoesWhatAClickDoes_data();
     void pressingDoesWhatAClickDoes();
     void theFocusIsOnTheSelectedDay();
+    void childrenInReadingOrder();
 
 private:
     QLocale m_systemLocale;
@@ -164,9 +165,12 @@ void TestAccessibleCalendar::monthsAreTablesOfNamedDays()
     QCOMPARE(cell->text(QAccessible::Name), name);
     QCOMPARE(cell->text(QAccessible::Description), description);
     QCOMPARE(bool(cell->state().selected), selected);
+    QVERIFY(cell->state().selectable);
     QCOMPARE(bool(cell->state().invisible), !drawn);
     QCOMPARE(cell->parent(), month_);
     QCOMPARE(month_->child(month_->indexOfChild(cell)), cell);
+    // A month is named by its title only.
+    QCOMPARE(month_->text(QAccessible::Description), QString());
 
     QAccessibleTableCellInterface *place = cell->tableCellInterface();
     QVERIFY(place);
@@ -178,6 +182,11 @@ void TestAccessibleCalendar::monthsAreTablesOfNamedDays()
     QCOMPARE(place->rowHeaderCells().size(), 1);
     QCOMPARE(place->rowHeaderCells().first()->role(), QAccessible::RowHeader);
     QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name), week);
+    // Each header is found at its place among the month's children, as a screen reader walks them.
+    for (QAccessibleInterface *header : {place->columnHeaderCells().first(), place->rowHeaderCells().first()}) {
+        QCOMPARE(header->parent(), month_);
+        QCOMPARE(month_->child(month_->indexOfChild(header)), header);
+    }
     // A screen reader finds a drawn day where it is drawn.
     if (drawn) {
         const QRect shown = calendar->dayRect(calendar->cellDate(month, row, column));
@@ -260,6 +269,37 @@ void TestAccessibleCalendar::theFocusIsOnTheSelectedDay()
     QTest::keyClick(calendar.get(), Qt::Key_PageDown);
     QCOMPARE(self->focusChild()->text(QAccessible::Name), QStringLiteral("Monday, 18 January 2027"));
     QCOMPARE(self->focusChild()->parent()->text(QAccessible::Name), QStringLiteral("January 2027"));
+}
+
+// What a screen reader walks: the arrow back, the arrow on, the four months, the today line. The
+// arrows do what their names say when pressed through that order.
+void TestAccessibleCalendar::childrenInReadingOrder()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    const auto calendar = makeCalendar(QDate(2026, 12, 1), QDate(2026, 12, 17), QDate(2026, 12, 17));
+    calendar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar.get()));
+    QAccessibleInterface *self = accessibleOf(*calendar);
+
+    const QStringList names{"Previous month", "Next month",  "December 2026",     "January 2027",
+                            "February 2027",  "March 2027", "Today: 17/12/2026"};
+    QCOMPARE(self->childCount(), int(names.size()));
+    // Asked for last month first, as a screen reader may ask.
+    QCOMPARE(self->child(5)->text(QAccessible::Name), QStringLiteral("March 2027"));
+    QCOMPARE(self->child(int(names.size())), nullptr);
+    for (int i = 0; i < names.size(); ++i) {
+        QAccessibleInterface *child = self->child(i);
+        QVERIFY2(child, qPrintable(names.at(i)));
+        QCOMPARE(child->text(QAccessible::Name), names.at(i));
+        QCOMPARE(self->indexOfChild(child), i);
+        QCOMPARE(child->parent(), self);
+    }
+
+    press(self->child(1));
+    QCOMPARE(calendar->firstShownMonth(), QDate(2027, 1, 1));
+    press(self->child(0));
+    press(self->child(0));
+    QCOMPARE(calendar->firstShownMonth(), QDate(2026, 11, 1));
 }
 
 QTEST_MAIN(TestAccessibleCalendar)

@@ -280,9 +280,10 @@ void TestMirroredLayout::windowsMirror_data()
         QTest::addRow("main %s", language) << Window::Main << language << true << mainTabs;
         QTest::addRow("calendar %s", language) << Window::Calendar << language << true << calendarTabs;
         QTest::addRow("about %s", language) << Window::About << language << true << QStringList{"Button1"};
-        // A calculator's keypad and display read as on any calculator.
+        // A calculator's keypad and display read as on any calculator; the display holds the
+        // focus.
         QTest::addRow("calculator %s", language) << Window::Calculator << language << false
-                                                 << QStringList{"CalculatorDialog"};
+                                                 << QStringList{"display"};
     }
 }
 
