@@ -7,6 +7,7 @@
 #include "KeyText.h"
 #include "MoneyText.h"
 #include "RegionalFormats.h"
+#include "WholeTextTip.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,6 +36,7 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
 {
     RegionalFormats::useMonetary(this);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    WholeTextTip::watch(this, this);
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }
 

@@ -7,6 +7,7 @@
 #include "LeftToRightControl.h"
 #include "RegionalFormats.h"
 #include "SpinText.h"
+#include "WholeTextTip.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -25,6 +26,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     setAccelerated(false);
     lineEdit()->setText(SpinText::fromValue(0.0L, locale()));
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_modified = true; });
+    WholeTextTip::watch(lineEdit(), this);
 }
 
 long double SpinEdit::value() const

@@ -6,6 +6,8 @@
 #include "FloatingPointSabotage.h"
 #include "MainWindowDriver.h"
 
+#include <QAccessible>
+
 namespace {
 
 QList<qint64> values(const MainWindowDriver &d)
@@ -40,6 +42,7 @@ private slots:
     void rateOutOfRangeStopsTheChain();
     void overflowStopsTheChain_data();
     void overflowStopsTheChain();
+    void figureTooLongForItsBoxShowsWholeInItsTooltip();
     void foreignFloatingPointEnvironmentChangesNothing_data();
     void foreignFloatingPointEnvironmentChangesNothing();
 };
@@ -273,6 +276,31 @@ void TestEarnings::overflowStopsTheChain()
     QCOMPARE(watcher.seen.first().text, QStringLiteral("Floating point overflow."));
     QCOMPARE(values(d), before);
     QCOMPARE(MainWindowDriver::shown(overtime ? d.tpOverTo : d.tpTo), endBefore);
+}
+
+void TestEarnings::figureTooLongForItsBoxShowsWholeInItsTooltip()
+{
+    MainWindowDriver d;
+    d.type(d.edSalRate, QStringLiteral("10"));
+    d.tab();
+    // A figure that fits has no tooltip.
+    QCOMPARE(d.edGross->text(), QStringLiteral("$80.00"));
+    QCOMPARE(d.edGross->toolTip(), QString());
+    QCOMPARE(d.spMain->toolTip(), QString());
+
+    // 9,999 hours at 1,234,567.89: 12,345,678,900 less 1,234,567.89.
+    d.type(d.spMain, QStringLiteral("9999"));
+    d.type(d.edSalRate, QStringLiteral("1234567.89"));
+    d.tab();
+    const QString gross = QStringLiteral("$12,344,444,332.11");
+    QCOMPARE(d.edGross->text(), gross);
+    QVERIFY(d.edGross->fontMetrics().horizontalAdvance(gross) > d.edGross->width()); // cut at the edge
+    QCOMPARE(d.edGross->toolTip(), gross);
+    QCOMPARE(d.spMain->toolTip(), QStringLiteral("9999.0"));
+    // A screen reader reads the figure whole.
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(d.edGross);
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Value), gross);
 }
 
 void TestEarnings::foreignFloatingPointEnvironmentChangesNothing_data()
