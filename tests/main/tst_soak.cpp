@@ -31,14 +31,15 @@ constexpr qint64 HeapToleranceBytesPerOpening = 256;
 constexpr qint64 HeapToleranceBytesPerRecompute = 16;
 
 // Checks that the heap grew by no more than `tolerance` bytes per use, on average, since
-// `before` was taken; `uses` names what was done, for the messages.
-bool heapKeptFlat(std::optional<qint64> measuredBefore, int count, const char *uses, qint64 tolerance,
-                  QString *report)
+// `before` was taken; `uses` names what was done, for the messages. Nothing where the heap
+// cannot be measured: the test then says so with a skip, once its other checks have passed.
+std::optional<bool> heapKeptFlat(std::optional<qint64> measuredBefore, int count, const char *uses, qint64 tolerance,
+                                 QString *report)
 {
     const std::optional<qint64> measuredAfter = heapInUse();
     if (!measuredBefore || !measuredAfter) {
-        *report = QStringLiteral("heap not measured (AddressSanitizer's allocator)");
-        return true;
+        *report = QStringLiteral("heap not measured (AddressSanitizer's allocator); the other checks passed");
+        return std::nullopt;
     }
     const qint64 before = *measuredBefore;
     const qint64 after = *measuredAfter;
@@ -272,11 +273,13 @@ void TestSoak::windowsOpenedAndClosedOverAndOver()
             break;
     }
     QString heap;
-    const bool flat = heapKeptFlat(heapBefore, Openings, "openings", HeapToleranceBytesPerOpening, &heap);
+    const std::optional<bool> flat = heapKeptFlat(heapBefore, Openings, "openings", HeapToleranceBytesPerOpening, &heap);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
     QCOMPARE(describe(census()), describe(before));
     qInfo("%s before and after; %s", qPrintable(describe(before)), qPrintable(heap));
-    QVERIFY2(flat, qPrintable(heap));
+    if (!flat)
+        QSKIP(qPrintable(heap));
+    QVERIFY2(*flat, qPrintable(heap));
 }
 
 void TestSoak::recomputingOverAndOver()
@@ -334,7 +337,7 @@ void TestSoak::recomputingOverAndOver()
     const int counted = recomputes;
     goRound(counted + Recomputes);
     QString heap;
-    const bool flat = heapKeptFlat(heapBefore, Recomputes, "recomputes", HeapToleranceBytesPerRecompute, &heap);
+    const std::optional<bool> flat = heapKeptFlat(heapBefore, Recomputes, "recomputes", HeapToleranceBytesPerRecompute, &heap);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(recomputes - counted, Recomputes);
     QCOMPARE(describe(census()), describe(before));
@@ -344,7 +347,9 @@ void TestSoak::recomputingOverAndOver()
     QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00"));
     QCOMPARE(d.spMain->text(), QStringLiteral("8.0"));
     qInfo("%s", qPrintable(heap));
-    QVERIFY2(flat, qPrintable(heap));
+    if (!flat)
+        QSKIP(qPrintable(heap));
+    QVERIFY2(*flat, qPrintable(heap));
 }
 
 QTEST_MAIN(TestSoak)
