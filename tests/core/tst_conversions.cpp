@@ -524,6 +524,8 @@ void TestConversions::moneyPasted_data()
     QTest::newRow("minus after a digit") << "en_US" << "" << 0 << "5-" << Refused;
     QTest::newRow("two minus signs") << "en_US" << "" << 0 << "--5" << Refused;
     QTest::newRow("minus landing inside") << "en_US" << "1" << 1 << "-5" << Refused;
+    QTest::newRow("minus before the field's own") << "en_US" << "-5" << 0 << "-1" << Refused;
+    QTest::newRow("minus before the field's digits") << "en_US" << "5" << 0 << "-1" << "-1";
     QTest::newRow("a lone minus") << "en_US" << "" << 0 << "-" << Refused;
     // No amount at all.
     QTest::newRow("exponent") << "en_US" << "" << 0 << "1e308" << Refused;
