@@ -22,6 +22,8 @@ done
 
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-for.sh"
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-desktop.sh"
 
 # --- Printing options: no display needed ----------------------------------------------------
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prog" --version 2>/dev/null)
@@ -34,32 +36,8 @@ echo "ok: --version prints '$version', --help prints a usage"
 
 # --- The window -------------------------------------------------------------------------------
 workdir=$(mktemp -d)
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$workdir/display" || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
-unset WAYLAND_DISPLAY
-
-openbox >"$workdir/openbox.log" 2>&1 &
-pids+=($!)
-# Openbox publishes its client list once it has set up its key bindings and adopted the
-# existing windows; only then does it frame new windows and answer Alt+F4.
-openbox_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; }
-wait_for 10 openbox_ready || fail "openbox did not start: $(cat "$workdir/openbox.log")"
+trap stop_started EXIT
+start_x11_desktop
 
 QT_QPA_PLATFORM=xcb "$prog" >"$workdir/program.log" 2>&1 &
 program=$!

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FloatingPointSabotage.h"
 
+#include "Platform.h"
+
 #include <cfenv>
 
 namespace FloatingPointSabotage {
@@ -21,13 +23,7 @@ void spoil()
 
 void restore()
 {
-#if defined(__x86_64__) || defined(__i386__)
-    const unsigned short x87 = 0x037F;
-    const unsigned int sse = 0x1F80;
-    asm volatile("fnclex\n\tfldcw %0" : : "m"(x87));
-    asm volatile("ldmxcsr %0" : : "m"(sse));
-#endif
-    std::fesetround(FE_TONEAREST);
+    Platform::setFloatingPointEnvironment();
 }
 
 } // namespace FloatingPointSabotage

@@ -8,7 +8,7 @@
 namespace FloatingPointSabotage {
 
 void spoil();
-// Back to the process's defaults, for the tests that follow.
+// Back to the program's own environment, for the tests that follow.
 void restore();
 
 } // namespace FloatingPointSabotage

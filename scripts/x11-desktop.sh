@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: 2026 Hourwise developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests that need a desktop's X server and window manager (with wait-for.sh and a
+# `fail` function of their own): Xvfb on a free display and openbox on it, started in a working
+# folder, and everything started stopped again at the end.
+#
+#   workdir=$(mktemp -d); trap stop_started EXIT; start_x11_desktop
+#
+# `pids` holds what was started, in order; a caller adds its own processes to be stopped too.
+
+pids=()
+
+# Stops what was started, the last first, and removes the working folder.
+stop_started() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$workdir"
+}
+
+# Starts Xvfb and openbox, their logs in $workdir, and exports DISPLAY.
+start_x11_desktop() {
+    # Xvfb picks a free display itself and writes its number to fd 3.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+    pids+=($!)
+    wait_for 10 test -s "$workdir/display" || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+    export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
+    unset WAYLAND_DISPLAY
+
+    openbox >"$workdir/openbox.log" 2>&1 &
+    pids+=($!)
+    # Openbox publishes its client list once it has set up its key bindings and adopted the
+    # existing windows; only then does it frame new windows, hand them the activation and answer
+    # Alt+F4.
+    openbox_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; }
+    wait_for 10 openbox_ready || fail "openbox did not start: $(cat "$workdir/openbox.log")"
+}
