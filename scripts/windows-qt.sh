@@ -50,7 +50,7 @@ tool_packages=(qt6-base-dev-tools g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-6
                mingw-w64-common cmake)
 installed_versions() {
     dpkg-query -W -f='${Package}=${Version} ${source:Package}=${source:Version}\n' "${tool_packages[@]}" |
-        sort
+        LC_ALL=C sort
 }
 if [ "$mode" != key ]; then
     scripts/install-deps.sh windows >&2
@@ -139,7 +139,9 @@ relocate_toolchain() {
 
 # Configures, builds and installs Qt from the unpacked source $1 into the prefix $3, working in
 # the folder $2. The folders' own names are mapped away in what the compiler writes (the file
-# names of assertions and messages), so the same source gives the same libraries in any folder.
+# names of assertions and messages), so the same source gives the same libraries in any folder;
+# and Qt's MIME database is packed by Qt's Perl script, whose gzip header holds no time, rather
+# than by CMake's archiver, whose header holds the time of the build.
 build_qt() {
     local source=$1 root=$2 prefix=$3
     {
@@ -155,6 +157,7 @@ build_qt() {
             -qt-host-path /usr -- \
             -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$root/qt-build-toolchain.cmake" \
+            -DQT_AVOID_CMAKE_ARCHIVING_API=ON \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$root/configure.log" 2>&1 ||
             { tail -n 40 "$root/configure.log" >&2; exit 1; }
         cmake --build . --parallel "$(nproc)" >"$root/build.log" 2>&1 ||
@@ -260,7 +263,7 @@ fi
 if [ "$mode" = pack ]; then
     # The prefix and its recipe, in a folder named by the key, as take_ready expects them.
     mkdir -p "$(dirname "$pack_file")"
-    tar -C "$cache" --sort=name --owner=0 --group=0 --numeric-owner \
+    XZ_OPT=${XZ_OPT:--T0} tar -C "$cache" --sort=name --owner=0 --group=0 --numeric-owner \
         -cJf "$pack_file.part" "$key/recipe.txt" "$key/prefix"
     mv "$pack_file.part" "$pack_file"
     echo "Packed $key into $pack_file" >&2
