@@ -84,6 +84,8 @@ sleep 1
 build 1
 echo "Both builds took $(($(date +%s) - started)) s"
 
+# A difference in a program can fill gigabytes of disassembly: the first 200 kB tell where it is.
+diffoscope_options=(--text - --max-text-report-size 200000 --max-diff-block-lines 60)
 failed=
 echo "SHA-256 of commit $commit:"
 for first in "$work"/out-0/*; do
@@ -97,7 +99,7 @@ for first in "$work"/out-0/*; do
         echo "$(sha256sum "$first" | cut -d' ' -f1)  $name"
     else
         echo "DIFFERS: $name"
-        diffoscope --text - "$first" "$second" || true
+        diffoscope "${diffoscope_options[@]}" "$first" "$second" || true
         failed=1
     fi
 done
@@ -111,7 +113,7 @@ for download in "${downloads[@]}"; do
         echo "same: $download is what commit $commit builds"
     else
         echo "DIFFERS: $download is not what commit $commit builds"
-        diffoscope --text - "$download" "$built" || true
+        diffoscope "${diffoscope_options[@]}" "$download" "$built" || true
         failed=1
     fi
 done
