@@ -87,29 +87,18 @@ sed -e "s/@HOURWISE_VERSION@/$short_version/" -e "s/@HOURWISE_QT_VERSION@/$qt_ve
 # Windows' editors expect CRLF line ends in text files.
 find "$stage" -type f \( -name '*.txt' -o -name 'LICENSE*' -o -name 'COPYING*' -o -name 'LICEN[CS]E*' \) \
     -exec sed -i 's/\r\?$/\r/' {} +
-# The installer and the zip keep each file's time and the zip its permissions: the commit's
-# time, and the same permissions whatever the umask.
+# The installer and the zip keep each file's time (makensis sorts a folder's files itself) and
+# the zip its permissions: the commit's time, and the same permissions whatever the umask.
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage" -type f -exec chmod 644 {} +
 find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
-
-# The installer's files in a fixed order, folder by folder (a folder's listing has none).
-stage_files=$build/installer-files.nsh
-(
-    cd "$stage"
-    find . -type f -printf '%P\n' | LC_ALL=C sort | while IFS= read -r file; do
-        folder=$(dirname "$file")
-        [ "$folder" = . ] && folder= || folder=\\${folder//\//\\}
-        printf 'SetOutPath "$INSTDIR%s"\r\nFile "${STAGE}\\%s"\r\n' "$folder" "${file//\//\\}"
-    done
-) >"$stage_files"
 
 mkdir -p dist
 setup=dist/Hourwise-$short_version-setup.exe
 makensis -V2 -NOCD \
     -DVERSION="$short_version" -DVERSION_FOUR="$version_four" \
-    -DSTAGE="$stage" -DSTAGE_FILES="$stage_files" -DICON="$build/platform/windows/hourwise.ico" \
-    -DOUTFILE="$top/$setup" platform/windows/installer.nsi
+    -DSTAGE="$stage" -DICON="$build/platform/windows/hourwise.ico" -DOUTFILE="$top/$setup" \
+    platform/windows/installer.nsi
 
 # The zip's members sorted, with the times in UTC (zip keeps local times) and no owners.
 zip_name=Hourwise-$short_version-win64

@@ -9,8 +9,6 @@
 ;   VERSION       1.0.0 (the version users see)
 ;   VERSION_FOUR  1.0.0.0 (the version resource's form)
 ;   STAGE         the folder holding Hourwise.exe, LICENSE.txt, README.txt and licenses\
-;   STAGE_FILES   a script of SetOutPath and File lines for every file of STAGE, in a fixed
-;                 order (File /r would take each folder's files in the order the disk lists them)
 ;   ICON          the program's .ico
 ;   OUTFILE       the installer to write
 
@@ -68,9 +66,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GPL-3
 
 Section "Hourwise"
     SetShellVarContext current
-    !include "${STAGE_FILES}"
-    ; The shortcut starts the program in the folder that is current here.
     SetOutPath "$INSTDIR"
+    File "${STAGE}\Hourwise.exe"
+    File "${STAGE}\LICENSE.txt"
+    File "${STAGE}\README.txt"
+    File /r "${STAGE}\licenses"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\Hourwise.exe" "" "$INSTDIR\Hourwise.exe" 0
