@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A ready Qt for Windows, and a build folder that follows the Qt it is given. The finished Qt of
 # the cache is packed (windows-qt.sh --pack) into a shared folder of the test's own; a copy of the
-# tree builds Hourwise.exe against the cache's Qt, then, with an empty cache of its own, takes the
-# packed Qt from the shared folder (building none), unpacks it elsewhere and builds against that:
-# the same build folder now links the unpacked Qt and names nothing of the first, and the
-# program runs under Wine. A packed Qt whose recipe names another qt6-base source is refused.
+# tree has its Windows build folder configured against the cache's Qt, then, with an empty cache
+# of its own, takes the packed Qt from the shared folder (building none), unpacks it elsewhere and
+# builds against that (windows-build.sh): the same build folder now links the unpacked Qt and
+# names nothing of the first, and the program runs under Wine. A packed Qt whose recipe names
+# another qt6-base source is refused.
 #
 #   ready-qt-under-wine.sh      (scripts/windows-test.sh runs it, with DISPLAY and WINEPREFIX set)
 set -euo pipefail
@@ -38,16 +39,17 @@ grep -q 'it is not used' <<<"$out" || fail "the refusal does not say why: $out"
 [ ! -e "$work/bad-cache/$key/complete" ] || fail "the refused Qt was left in the cache as finished"
 echo "ok: a packed Qt naming another qt6-base source is refused"
 
-# A copy of the tree as it stands, built against the cache's Qt.
+# A copy of the tree as it stands, its Windows build folder configured against the cache's Qt.
 tree=$work/elsewhere/hourwise
 mkdir -p "$tree"
 (cd "$top" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
     tar --null -T - -cf -) | tar -xf - -C "$tree"
-(cd "$tree" && scripts/windows-build.sh >"$work/first-build.log" 2>&1) ||
-    { tail -n 30 "$work/first-build.log" >&2; fail "the build against $first_qt failed"; }
+cmake -S "$tree" -B "$tree/build-windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$first_qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >"$work/first-configure.log" 2>&1 ||
+    { tail -n 30 "$work/first-configure.log" >&2; fail "configuring against $first_qt failed"; }
 grep -qF "$first_qt/lib/libQt6Core.a" <(ninja -C "$tree/build-windows" -t commands Hourwise.exe | tail -n 1) ||
-    fail "the first build does not link $first_qt"
+    fail "the folder configured against $first_qt would not link it"
 
 # The ready Qt, unpacked into an empty cache elsewhere: no Qt is built.
 cache=$work/other-cache
