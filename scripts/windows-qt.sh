@@ -198,15 +198,15 @@ take_ready() {
     echo "Taking the ready Qt $ready" >&2
     local unpack name
     unpack=$(mktemp -d "$cache/.unpack-XXXXXX")
-    # One folder, named by the key, and nothing outside it.
-    local members member
-    members=$(tar -tJf "$ready") || members=
-    [ -n "$members" ] || members=/
-    while IFS= read -r member; do
-        [[ $member == "$key" || $member == "$key/"* ]] && [[ $member != *..* ]] || { members=; break; }
+    # One folder, named by the key, of plain files and folders: nothing outside it, no links.
+    local members types member good=1
+    members=$(tar -tJf "$ready") && types=$(tar -tvJf "$ready" | cut -c1 | sort -u | tr -d '\n') || good=
+    [[ $types =~ ^[-d]+$ ]] || good=
+    while [ -n "$good" ] && IFS= read -r member; do
+        [[ $member == "$key" || $member == "$key/"* ]] && [[ $member != *..* ]] || good=
     done <<<"$members"
-    if [ -z "$members" ] || ! tar -xJf "$ready" -C "$unpack" --no-same-owner --no-same-permissions; then
-        echo "windows-qt.sh: $ready is not one folder $key: it is not used" >&2
+    if [ -z "$good" ] || ! tar -xJf "$ready" -C "$unpack" --no-same-owner --no-same-permissions; then
+        echo "windows-qt.sh: $ready is not one folder $key of files: it is not used" >&2
         rm -rf "$unpack"
         return 1
     fi
@@ -234,7 +234,7 @@ flock 8
 
 if [ ! -f "$build_root/complete" ] && ! take_ready; then
     if [ "$mode" = no-build ]; then
-        echo "windows-qt.sh: no finished Qt $key in $cache, and no ready one at $ready" >&2
+        echo "windows-qt.sh: no finished Qt $key in $cache, and no usable ready one at $ready" >&2
         exit 1
     fi
     echo "Building Qt $source_version for Windows into $build_root (about half an hour on two cores)" >&2

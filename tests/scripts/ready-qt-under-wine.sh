@@ -7,7 +7,7 @@
 # of its own, takes the packed Qt from the shared folder (building none), unpacks it elsewhere and
 # builds against that (windows-build.sh): the same build folder now links the unpacked Qt and
 # names nothing of the first, and the program runs under Wine. A packed Qt whose recipe names
-# another qt6-base source is refused.
+# another qt6-base source, or that holds a link, is refused.
 #
 #   ready-qt-under-wine.sh      (scripts/windows-test.sh runs it, with DISPLAY and WINEPREFIX set)
 set -euo pipefail
@@ -26,18 +26,25 @@ shared=$work/beside/shared
 "$top/scripts/windows-qt.sh" --pack "$shared/windows-qt/$key.tar.xz" >/dev/null
 echo "ok: packed $key ($(stat -c %s "$shared/windows-qt/$key.tar.xz") bytes)"
 
-# A packed Qt of another source (its recipe changed after packing) is not taken.
-mkdir -p "$work/tampered" "$work/bad/windows-qt"
+# A packed Qt is not taken when its recipe names another source (changed after packing), nor
+# when it holds a link, which could lead out of the cache.
+mkdir -p "$work/tampered" "$work/bad-source/windows-qt" "$work/bad-link/windows-qt"
 tar -xJf "$shared/windows-qt/$key.tar.xz" -C "$work/tampered"
 sed -i 's/^qt6-base source \(.*\)$/qt6-base source \1+deb12u1/' "$work/tampered/$key/recipe.txt"
-tar -C "$work/tampered" -cJf "$work/bad/windows-qt/$key.tar.xz" "$key"
-if out=$(HOURWISE_WINDOWS_QT_CACHE=$work/bad-cache HOURWISE_SHARED_DIR=$work/bad \
-         "$top/scripts/windows-qt.sh" --no-build 2>&1); then
-    fail "a packed Qt naming another source was taken: $out"
-fi
-grep -q 'it is not used' <<<"$out" || fail "the refusal does not say why: $out"
-[ ! -e "$work/bad-cache/$key/complete" ] || fail "the refused Qt was left in the cache as finished"
-echo "ok: a packed Qt naming another qt6-base source is refused"
+tar -C "$work/tampered" -cJf "$work/bad-source/windows-qt/$key.tar.xz" "$key"
+mkdir -p "$work/linked/$key"
+ln -s /etc "$work/linked/$key/prefix"
+tar -C "$work/linked" -cJf "$work/bad-link/windows-qt/$key.tar.xz" "$key"
+for entry in "source|naming another qt6-base source" "link|holding a link"; do
+    bad=${entry%%|*} what=${entry#*|}
+    if out=$(HOURWISE_WINDOWS_QT_CACHE=$work/cache-$bad HOURWISE_SHARED_DIR=$work/bad-$bad \
+             "$top/scripts/windows-qt.sh" --no-build 2>&1); then
+        fail "a packed Qt $what was taken: $out"
+    fi
+    grep -q 'it is not used' <<<"$out" || fail "the refusal of a packed Qt $what does not say why: $out"
+    [ ! -e "$work/cache-$bad/$key/complete" ] || fail "the packed Qt $what was left in the cache as finished"
+    echo "ok: a packed Qt $what is refused"
+done
 
 # A copy of the tree as it stands, its Windows build folder configured against the cache's Qt.
 tree=$work/elsewhere/hourwise
