@@ -118,7 +118,7 @@ for download in "${downloads[@]}"; do
     fi
 done
 if [ -n "$failed" ]; then
-    echo "check-reproducible.sh: FAIL: the builds differ (above)" >&2
+    echo "check-reproducible.sh: FAIL: not the same bytes (the differences are above)" >&2
     exit 1
 fi
 echo "ok: both builds gave the same bytes"
