@@ -6,7 +6,7 @@
 # and its libFuzzer runtime, with "package" the Debian packaging tools and every build dependency
 # that debian/control names, with "windows" the MinGW-w64 cross compilers, Wine, NSIS and what
 # building Qt for Windows from Debian's source needs (a deb-src entry of its own is added when no
-# source entry is there). Does nothing, and needs no network, when everything is already there.
+# source entry is there), with "reproducible" diffoscope, which shows how two builds differ. Does nothing, and needs no network, when everything is already there.
 set -euo pipefail
 
 # Qt Linguist's lupdate and lrelease build the translations; Qt's own translations give the
@@ -46,6 +46,9 @@ if [ "${1:-}" = "windows" ]; then
 fi
 if [ "${1:-}" = "package" ]; then
     packages+=(build-essential debhelper dpkg-dev lintian blhc)
+fi
+if [ "${1:-}" = "reproducible" ]; then
+    packages+=(git diffoscope-minimal)
 fi
 
 missing=()

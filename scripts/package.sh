@@ -50,7 +50,10 @@ build_options=${DEB_BUILD_OPTIONS:-}
 [[ " $build_options " == *" parallel="* ]] || build_options="${build_options:+$build_options }parallel=2"
 log=$work/build.log
 echo "Building $source_name $version ($arch) in $copy with DEB_BUILD_OPTIONS='$build_options'"
-if ! (cd "$copy" && DEB_BUILD_OPTIONS=$build_options dpkg-buildpackage -us -uc -b) >"$log" 2>&1; then
+# blhc reads dpkg's messages in the log, and knows them only in English: the build speaks English
+# whatever the caller's language, and keeps the caller's other locale settings.
+if ! (cd "$copy" && export LANG=${LC_ALL:-${LANG:-C.UTF-8}} LC_MESSAGES=C.UTF-8 LANGUAGE= && unset LC_ALL &&
+      DEB_BUILD_OPTIONS=$build_options dpkg-buildpackage -us -uc -b) >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     fail "dpkg-buildpackage failed (last lines above)"
 fi

@@ -10,6 +10,11 @@
 # build-windows/. Hourwise.exe is one file that imports only Windows' own DLLs. --tests builds the
 # test programs too (scripts/windows-test.sh runs them under Wine). Installs what is missing and
 # builds Qt for Windows the first time (scripts/windows-qt.sh, about half an hour).
+#
+# The same commit gives the same bytes in any clone, at any time: the time stamps are the
+# commit's (SOURCE_DATE_EPOCH, unless it is set already), the archives' members are sorted, and
+# the SHA-256 of each artefact is printed at the end (scripts/check-reproducible.sh compares two
+# builds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -23,10 +28,33 @@ scripts/install-deps.sh windows
 qt_prefix=$(scripts/windows-qt.sh | tail -n 1)
 [ -f "$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "windows-build.sh: no Qt at '$qt_prefix'" >&2; exit 1; }
 
+# The time every time stamp of the build takes (rcc's resources, the archives' members).
+# (Outside a clone of its own, a copy of the source, the changelog's time.)
+commit=
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$top" ]; then
+    commit=$(git rev-parse --short HEAD)
+fi
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if [ -n "$commit" ]; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    else
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
+    fi
+fi
+export SOURCE_DATE_EPOCH
+
 build=build-windows
+toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake
+# CMake keeps the Qt a folder was first configured with, whatever toolchain file it is given
+# later: a folder made with another Qt starts afresh (its Wine prefix, which needs no Qt, stays).
+if [ -f "$build/CMakeCache.txt" ] &&
+   [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
+    echo "windows-build.sh: $build was made with another Qt; configuring it afresh for $qt_prefix"
+    find "$build" -mindepth 1 -maxdepth 1 ! -name wine ! -name wine.lock -exec rm -rf {} +
+fi
 # Build tools that run at build time (the icon's pixels) run under Wine, as the tests do.
 cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$top/scripts/wine-run.sh" \
     -DCMAKE_BUILD_TYPE=Release -DHOURWISE_WERROR=ON -DBUILD_TESTING=$with_tests >/dev/null
 cmake --build "$build"
@@ -59,6 +87,11 @@ sed -e "s/@HOURWISE_VERSION@/$short_version/" -e "s/@HOURWISE_QT_VERSION@/$qt_ve
 # Windows' editors expect CRLF line ends in text files.
 find "$stage" -type f \( -name '*.txt' -o -name 'LICENSE*' -o -name 'COPYING*' -o -name 'LICEN[CS]E*' \) \
     -exec sed -i 's/\r\?$/\r/' {} +
+# The installer and the zip keep each file's time (makensis sorts a folder's files itself) and
+# the zip its permissions: the commit's time, and the same permissions whatever the umask.
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
 
 mkdir -p dist
 setup=dist/Hourwise-$short_version-setup.exe
@@ -67,11 +100,14 @@ makensis -V2 -NOCD \
     -DSTAGE="$stage" -DICON="$build/platform/windows/hourwise.ico" -DOUTFILE="$top/$setup" \
     platform/windows/installer.nsi
 
+# The zip's members sorted, with the times in UTC (zip keeps local times) and no owners.
 zip_name=Hourwise-$short_version-win64
 rm -rf "$build/$zip_name" "dist/$zip_name.zip"
-cp -r "$stage" "$build/$zip_name"
-(cd "$build" && zip -qr -X "$top/dist/$zip_name.zip" "$zip_name")
+cp -a "$stage" "$build/$zip_name"
+(cd "$build" && find "$zip_name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$top/dist/$zip_name.zip")
 rm -rf "$build/$zip_name"
 
 echo "Hourwise.exe: $(stat -c %s "$stage/Hourwise.exe") bytes"
 ls -l "$setup" "dist/$zip_name.zip"
+echo "SHA-256 (${commit:+commit $commit, }SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH):"
+sha256sum "$stage/Hourwise.exe" "$setup" "dist/$zip_name.zip"

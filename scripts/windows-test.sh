@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program, its installer and its tests (scripts/windows-build.sh --tests) and
 # runs them under Wine on Xvfb: the test suites through ctest, then the real Hourwise.exe, then
-# the installer in a fresh Wine prefix.
+# the installer in a fresh Wine prefix, then the program built against a packed and unpacked Qt.
 #
 #   scripts/windows-test.sh [ctest arguments...]
 set -euo pipefail
@@ -37,3 +37,4 @@ scripts/wine-run.sh --prepare
 
 tests/platform/windows/program-under-wine.sh "$build/stage/Hourwise.exe"
 tests/platform/windows/installer-under-wine.sh "dist/Hourwise-$short_version-setup.exe" "$short_version"
+tests/scripts/ready-qt-under-wine.sh
