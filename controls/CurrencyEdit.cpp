@@ -32,6 +32,7 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     RegionalFormats::useMonetary(this);
+    m_symbols = RegionalFormats::moneySymbols(locale());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }
@@ -39,7 +40,7 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
 qint64 CurrencyEdit::value() const
 {
     if (m_edited)
-        return MoneyText::parse(text(), locale());
+        return MoneyText::parse(text(), symbols());
     return m_value;
 }
 
@@ -49,7 +50,7 @@ void CurrencyEdit::setValue(qint64 tenThousandths)
     m_hasValue = true;
     m_edited = false;
     if (hasFocus())
-        setText(MoneyText::bareNumber(m_value, locale()));
+        setText(MoneyText::bareNumber(m_value, symbols()));
     else
         showMoney();
 }
@@ -71,7 +72,7 @@ void CurrencyEdit::setResultBox(bool on)
 
 void CurrencyEdit::showMoney()
 {
-    setText(m_hasValue ? MoneyText::format(m_value, locale()) : QString());
+    setText(m_hasValue ? MoneyText::format(m_value, symbols()) : QString());
     setCursorPosition(0);
 }
 
@@ -84,7 +85,7 @@ void CurrencyEdit::focusInEvent(QFocusEvent *event)
     // field whole, as it now is.
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(ignoreUpdate);
     if (m_hasValue || m_edited)
-        setText(MoneyText::bareNumber(value(), locale()));
+        setText(MoneyText::bareNumber(value(), symbols()));
     QLineEdit::focusInEvent(event);
     QAccessible::installUpdateHandler(previous);
 }
@@ -96,7 +97,7 @@ void CurrencyEdit::focusOutEvent(QFocusEvent *event)
         return;
     emit exited(); // the handler sees the text as typed
     if (m_edited) {
-        m_value = MoneyText::parse(text(), locale());
+        m_value = MoneyText::parse(text(), symbols());
         m_hasValue = true;
         m_edited = false;
     }
@@ -113,7 +114,7 @@ void CurrencyEdit::keyPressEvent(QKeyEvent *event)
     }
     // Every code point of the key's text counts: it may be a surrogate pair or several characters.
     if (!isReadOnly() && KeyText::typesText(event)
-        && !MoneyText::acceptsTypedText(event->text(), textWithoutSelection(), insertPosition(), locale())) {
+        && !MoneyText::acceptsTypedText(event->text(), textWithoutSelection(), insertPosition(), symbols())) {
         event->accept(); // dropped silently
         return;
     }
@@ -123,7 +124,7 @@ void CurrencyEdit::keyPressEvent(QKeyEvent *event)
 void CurrencyEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     if (isReadOnly() || event->commitString().isEmpty()
-        || MoneyText::acceptsTypedText(event->commitString(), textWithoutSelection(), insertPosition(), locale())) {
+        || MoneyText::acceptsTypedText(event->commitString(), textWithoutSelection(), insertPosition(), symbols())) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
@@ -137,7 +138,7 @@ void CurrencyEdit::inputMethodEvent(QInputMethodEvent *event)
 void CurrencyEdit::pasteFiltered(QClipboard::Mode mode)
 {
     const QString kept = MoneyText::filterPasted(QApplication::clipboard()->text(mode), textWithoutSelection(),
-                                                 insertPosition(), locale());
+                                                 insertPosition(), symbols());
     if (kept.isEmpty())
         return;
     insert(kept); // replaces the selection, and can be undone
@@ -175,7 +176,7 @@ void CurrencyEdit::dropEvent(QDropEvent *event)
     const int position = cursorPositionAt(event->position().toPoint());
     // A move within the field drops its own text again: that text is not in the way.
     const QString text = event->source() == this ? textWithoutSelection() : this->text();
-    filtered.setText(MoneyText::filterPasted(event->mimeData()->text(), text, position, locale()));
+    filtered.setText(MoneyText::filterPasted(event->mimeData()->text(), text, position, symbols()));
     QDropEvent drop(event->position(), event->possibleActions(), &filtered, event->buttons(), event->modifiers());
     QLineEdit::dropEvent(&drop);
     event->setDropAction(drop.dropAction());
@@ -217,6 +218,9 @@ void CurrencyEdit::contextMenuEvent(QContextMenuEvent *event)
 void CurrencyEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange && !hasFocus())
-        showMoney();
+    if (event->type() == QEvent::LocaleChange) {
+        m_symbols = RegionalFormats::moneySymbols(locale());
+        if (!hasFocus())
+            showMoney();
+    }
 }

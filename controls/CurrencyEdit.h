@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MoneySymbols.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QtGlobal>
@@ -37,6 +39,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the field writes and reads money with: the one source of its symbols.
+    const MoneySymbols &symbols() const { return m_symbols; }
     void showMoney();
     void copyText();
     // Pastes from the clipboard what the typing filter lets in; nothing happens when that is
@@ -45,6 +49,7 @@ private:
     int insertPosition() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
     QString textWithoutSelection() const;
 
+    MoneySymbols m_symbols;
     qint64 m_value = 0;
     bool m_hasValue = false; // nothing written yet: the field stays empty
     bool m_edited = false;

@@ -34,6 +34,13 @@ const FormatLocales &installed()
     return current();
 }
 
+MoneySymbols moneySymbols(const QLocale &controlLocale)
+{
+    if (current().money && !current().monetary && controlLocale == QLocale())
+        return *current().money;
+    return MoneySymbols::fromLocale(controlLocale);
+}
+
 void useMonetary(QWidget *control)
 {
     use(control, current().monetary);

@@ -5,7 +5,6 @@
 #include "DecimalParser.h"
 
 #include <limits>
-#include <utility>
 
 namespace MoneyText {
 
@@ -19,63 +18,47 @@ qint64 pow10(int n)
     return p;
 }
 
-// Digits of `value`, zero-padded to `width`, in the locale's own digit characters.
-QString localDigits(quint64 value, int width, const QLocale &locale)
+// ASCII digits as the digits whose zero is `zero`.
+QString shownDigits(const QString &ascii, char32_t zero)
 {
-    QString ascii = QString::number(value).rightJustified(width, u'0');
+    if (zero == U'0')
+        return ascii;
     QString out;
-    for (QChar c : ascii)
-        out += locale.toString(c.digitValue());
+    for (QChar c : ascii) {
+        const char32_t digit = zero + char32_t(c.unicode() - u'0');
+        out += QString::fromUcs4(&digit, 1);
+    }
     return out;
 }
 
-QString numberPart(quint64 magnitudeUnits, int decimals, const QLocale &locale)
+// The whole units grouped as the money symbols group them.
+QString groupedWhole(quint64 whole, const MoneySymbols &symbols)
 {
-    const quint64 divisor = quint64(pow10(decimals));
-    QString text = locale.toString(qulonglong(magnitudeUnits / divisor));
-    if (decimals > 0)
-        text += locale.decimalPoint() + localDigits(magnitudeUnits % divisor, decimals, locale);
-    return text;
+    const QString digits = QString::number(whole);
+    const QList<int> &sizes = symbols.groupSizes;
+    if (sizes.isEmpty() || symbols.group.isEmpty() || digits.size() < sizes.at(0) + symbols.leastGrouped)
+        return shownDigits(digits, symbols.zeroDigit);
+    QStringList groups;
+    qsizetype end = digits.size();
+    for (qsizetype i = 0; end > 0; ++i) {
+        int size = 0;
+        if (i < sizes.size())
+            size = sizes.at(i);
+        else if (symbols.repeatLastGroup)
+            size = sizes.last();
+        const qsizetype start = size > 0 ? qMax<qsizetype>(0, end - size) : 0;
+        groups.prepend(shownDigits(digits.mid(start, end - start), symbols.zeroDigit));
+        end = start;
+    }
+    return groups.join(symbols.group);
 }
 
-// Where the number stands in a rendering of an amount: from its first digit to the end of its
-// last (a digit beyond 16 bits takes two code units). Empty when there is no digit.
-std::pair<qsizetype, qsizetype> numberSpan(const QString &rendering)
+QString fractionDigits(quint64 fraction, int decimals, const MoneySymbols &symbols)
 {
-    qsizetype first = -1;
-    qsizetype end = -1;
-    for (qsizetype i = 0; i < rendering.size();) {
-        qsizetype units = 1;
-        const char32_t codePoint = DecimalParser::codePointAt(rendering, i, &units);
-        if (DecimalParser::digitOf(codePoint) >= 0) {
-            if (first < 0)
-                first = i;
-            end = i + units;
-        }
-        i += units;
-    }
-    return first < 0 ? std::pair<qsizetype, qsizetype>(0, 0) : std::pair(first, end - first);
+    return shownDigits(QString::number(fraction).rightJustified(decimals, u'0'), symbols.zeroDigit);
 }
 
 } // namespace
-
-int currencyDecimals(const QLocale &locale)
-{
-    // The locale's own currency format shows its decimals; count the digits after the separator
-    // in the number (a symbol such as "Rs." may hold the separator too).
-    const QString sample = locale.toCurrencyString(1.5);
-    const auto [start, length] = numberSpan(sample);
-    const qsizetype at = sample.indexOf(locale.decimalPoint(), start);
-    if (at < 0 || at >= start + length)
-        return 0;
-    int count = 0;
-    for (qsizetype i = at + locale.decimalPoint().size(); i < sample.size(); ++i) {
-        if (DecimalParser::digitOf(sample[i]) < 0)
-            break;
-        ++count;
-    }
-    return qMin(count, 4);
-}
 
 qint64 roundToDecimals(qint64 tenThousandths, int decimals)
 {
@@ -90,46 +73,41 @@ qint64 roundToDecimals(qint64 tenThousandths, int decimals)
     return quotient;
 }
 
-QString format(qint64 tenThousandths, const QLocale &locale)
+QString format(qint64 tenThousandths, const MoneySymbols &symbols)
 {
-    const int decimals = currencyDecimals(locale);
+    const int decimals = symbols.decimals;
     const qint64 units = roundToDecimals(tenThousandths, decimals);
     const bool negative = units < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
-
-    // The locale's pattern, taken from its own rendering of one unit, with our number in place of
-    // the rendering's. Qt's locale data writes the unit as asked, without decimals ("$1"); the
-    // Windows Region settings write it with the currency's decimals whatever is asked ("1,00 €").
-    QString text = locale.toCurrencyString(negative ? -1.0 : 1.0, QString(), 0);
-    const auto [at, length] = numberSpan(text);
-    if (length > 0)
-        text.replace(at, length, numberPart(magnitude, decimals, locale));
-    return text;
+    const quint64 divisor = quint64(pow10(decimals));
+    QString number = groupedWhole(magnitude / divisor, symbols);
+    if (decimals > 0)
+        number += symbols.decimal + fractionDigits(magnitude % divisor, decimals, symbols);
+    return negative ? symbols.negativePrefix + number + symbols.negativeSuffix
+                    : symbols.positivePrefix + number + symbols.positiveSuffix;
 }
 
-QString bareNumber(qint64 tenThousandths, const QLocale &locale)
+QString bareNumber(qint64 tenThousandths, const MoneySymbols &symbols)
 {
-    const int decimals = currencyDecimals(locale);
+    const int decimals = symbols.decimals;
     const qint64 units = roundToDecimals(tenThousandths, decimals);
     const bool negative = units < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
     const quint64 divisor = quint64(pow10(decimals));
     QString text = negative ? QStringLiteral("-") : QString();
-    text += localDigits(magnitude / divisor, 1, locale);
+    text += shownDigits(QString::number(magnitude / divisor), symbols.zeroDigit);
     if (decimals > 0)
-        text += locale.decimalPoint() + localDigits(magnitude % divisor, decimals, locale);
+        text += symbols.decimal + fractionDigits(magnitude % divisor, decimals, symbols);
     return text;
 }
 
-qint64 parse(const QString &text, const QLocale &locale)
+qint64 parse(const QString &text, const MoneySymbols &symbols)
 {
     QString s = text;
-    const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    if (!symbol.isEmpty())
-        s.remove(symbol, Qt::CaseInsensitive);
-    const QString group = locale.groupSeparator();
-    if (!group.isEmpty() && group != locale.decimalPoint())
-        s.remove(group);
+    if (!symbols.symbol.isEmpty())
+        s.remove(symbols.symbol, Qt::CaseInsensitive);
+    if (!symbols.group.isEmpty() && symbols.group != symbols.decimal)
+        s.remove(symbols.group);
     QString compact;
     for (QChar c : s) {
         if (!c.isSpace() && c.category() != QChar::Other_Format)
@@ -147,7 +125,7 @@ qint64 parse(const QString &text, const QLocale &locale)
         ++i;
     }
 
-    const QString separator = locale.decimalPoint();
+    const QString &separator = symbols.decimal;
     // Accumulate in units of 10^-5 so that a fifth decimal can round half to even.
     quint64 whole = 0;
     quint64 fraction = 0;
@@ -194,13 +172,13 @@ qint64 parse(const QString &text, const QLocale &locale)
     return negative ? qint64(quint64(0) - units) : qint64(units);
 }
 
-bool acceptsTyped(char32_t typed, int position, const QLocale &locale)
+bool acceptsTyped(char32_t typed, int position, const MoneySymbols &symbols)
 {
     if (DecimalParser::digitOf(typed) >= 0 || typed == U'+')
         return true;
     if (typed == U'-')
         return position == 0;
-    return QString::fromUcs4(&typed, 1) == locale.decimalPoint();
+    return QString::fromUcs4(&typed, 1) == symbols.decimal;
 }
 
 namespace {
@@ -208,16 +186,16 @@ namespace {
 // Runs the typing filter over `typed` code point by code point, from `position` of `text`;
 // `take` is told for each code point whether it goes in.
 template <typename Take>
-void filterCodePoints(const QString &typed, const QString &text, int position, const QLocale &locale, Take take)
+void filterCodePoints(const QString &typed, const QString &text, int position, const MoneySymbols &symbols, Take take)
 {
-    const QString separator = locale.decimalPoint();
+    const QString &separator = symbols.decimal;
     bool hasSeparator = text.contains(separator);
     int landsAt = position;
     qsizetype units = 1;
     for (qsizetype i = 0; i < typed.size(); i += units) {
         const char32_t codePoint = DecimalParser::codePointAt(typed, i, &units);
         const bool isSeparator = QString::fromUcs4(&codePoint, 1) == separator;
-        const bool accepted = acceptsTyped(codePoint, landsAt, locale) && !(isSeparator && hasSeparator);
+        const bool accepted = acceptsTyped(codePoint, landsAt, symbols) && !(isSeparator && hasSeparator);
         if (accepted) {
             hasSeparator = hasSeparator || isSeparator;
             landsAt += int(units);
@@ -229,20 +207,20 @@ void filterCodePoints(const QString &typed, const QString &text, int position, c
 
 } // namespace
 
-bool acceptsTypedText(const QString &typed, const QString &text, int position, const QLocale &locale)
+bool acceptsTypedText(const QString &typed, const QString &text, int position, const MoneySymbols &symbols)
 {
     bool all = true;
-    filterCodePoints(typed, text, position, locale, [&](qsizetype, qsizetype, bool accepted) {
+    filterCodePoints(typed, text, position, symbols, [&](qsizetype, qsizetype, bool accepted) {
         all = accepted;
         return accepted;
     });
     return all;
 }
 
-QString filterPasted(const QString &pasted, const QString &text, int position, const QLocale &locale)
+QString filterPasted(const QString &pasted, const QString &text, int position, const MoneySymbols &symbols)
 {
     QString kept;
-    filterCodePoints(pasted, text, position, locale, [&](qsizetype at, qsizetype units, bool accepted) {
+    filterCodePoints(pasted, text, position, symbols, [&](qsizetype at, qsizetype units, bool accepted) {
         if (accepted)
             kept += pasted.mid(at, units);
         return true;

@@ -2,43 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLocale>
+#include "MoneySymbols.h"
+
 #include <QString>
 #include <QtGlobal>
 
-// Money amounts are signed 64-bit counts of ten-thousandths of the currency unit.
+// Money amounts are signed 64-bit counts of ten-thousandths of the currency unit, written and
+// read with the money symbols alone: the number format plays no part.
 namespace MoneyText {
 
 constexpr qint64 Scale = 10000;
 
-// How many decimals the locale's currency shows (2 for the euro, 0 for the yen).
-int currencyDecimals(const QLocale &locale = QLocale());
-
 // The amount in units of 10^-decimals, rounded half to even on the integer (decimals 0..4).
 qint64 roundToDecimals(qint64 tenThousandths, int decimals);
 
-// The amount in the locale's money format: symbol and placement, grouping, the currency's
-// decimals and the locale's pattern for negative amounts.
-QString format(qint64 tenThousandths, const QLocale &locale = QLocale());
+// The amount in the money format: symbol and placement, grouping, the currency's decimals and
+// the pattern for negative amounts.
+QString format(qint64 tenThousandths, const MoneySymbols &symbols);
 
 // The bare number shown while editing: sign, digits and decimal separator, no symbol, no grouping.
-QString bareNumber(qint64 tenThousandths, const QLocale &locale = QLocale());
+QString bareNumber(qint64 tenThousandths, const MoneySymbols &symbols);
 
 // Removes the currency symbol (any case), grouping and blanks, then reads the rest, sign and
 // brackets included, to four decimals. Text that is then empty or does not convert gives 0.
-qint64 parse(const QString &text, const QLocale &locale = QLocale());
+qint64 parse(const QString &text, const MoneySymbols &symbols);
 
 // Whether a typed printable character may go in at `position` of a money field.
-bool acceptsTyped(char32_t typed, int position, const QLocale &locale = QLocale());
+bool acceptsTyped(char32_t typed, int position, const MoneySymbols &symbols);
 
 // Whether text typed as one key or committed by an input method may go in at `position` of a
 // money field whose text is `text` once the selection is gone: only when every code point in it
 // would be accepted where it lands, and it brings no second decimal separator.
-bool acceptsTypedText(const QString &typed, const QString &text, int position, const QLocale &locale = QLocale());
+bool acceptsTypedText(const QString &typed, const QString &text, int position, const MoneySymbols &symbols);
 
 // Pasted text as the typing filter lets it in at `position` of `text` (the selection gone): each
 // code point it would refuse where it lands is dropped, and so is a second decimal separator;
 // the others are kept in their order.
-QString filterPasted(const QString &pasted, const QString &text, int position, const QLocale &locale = QLocale());
+QString filterPasted(const QString &pasted, const QString &text, int position, const MoneySymbols &symbols);
 
 } // namespace MoneyText
