@@ -9,6 +9,7 @@
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
 #include "LeftToRightControl.h"
+#include "RegionalFormats.h"
 #include "WindowBuilder.h"
 
 #include <QAction>
@@ -280,7 +281,7 @@ void CalculatorDialog::copy()
         beep();
         return;
     }
-    QGuiApplication::clipboard()->setText(m_engine.displayText());
+    QGuiApplication::clipboard()->setText(RegionalFormats::shownDigits(m_engine.displayText()));
 }
 
 void CalculatorDialog::paste()
@@ -438,7 +439,7 @@ void CalculatorDialog::showEvent(QShowEvent *event)
 
 void CalculatorDialog::refresh()
 {
-    m_display->setText(m_engine.displayText());
+    m_display->setText(RegionalFormats::shownDigits(m_engine.displayText()));
     m_memoryMark->setVisible(m_engine.hasMemory());
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RegionalFormats.h"
 
+#include "Digits.h"
+
 #include <QWidget>
 
 namespace RegionalFormats {
@@ -36,9 +38,21 @@ const FormatLocales &installed()
 
 MoneySymbols moneySymbols(const QLocale &controlLocale)
 {
-    if (current().money && !current().monetary && controlLocale == QLocale())
-        return *current().money;
-    return MoneySymbols::fromLocale(controlLocale);
+    MoneySymbols symbols = current().money && !current().monetary && controlLocale == QLocale()
+        ? *current().money
+        : MoneySymbols::fromLocale(controlLocale);
+    symbols.zeroDigit = current().zeroDigit;
+    return symbols;
+}
+
+char32_t zeroDigit()
+{
+    return current().zeroDigit;
+}
+
+QString shownDigits(const QString &text)
+{
+    return Digits::shown(text, current().zeroDigit);
 }
 
 void useMonetary(QWidget *control)

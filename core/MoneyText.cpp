@@ -3,6 +3,7 @@
 #include "MoneyText.h"
 
 #include "DecimalParser.h"
+#include "Digits.h"
 
 #include <limits>
 
@@ -18,17 +19,9 @@ qint64 pow10(int n)
     return p;
 }
 
-// ASCII digits as the digits whose zero is `zero`.
 QString shownDigits(const QString &ascii, char32_t zero)
 {
-    if (zero == U'0')
-        return ascii;
-    QString out;
-    for (QChar c : ascii) {
-        const char32_t digit = zero + char32_t(c.unicode() - u'0');
-        out += QString::fromUcs4(&digit, 1);
-    }
-    return out;
+    return zero == U'0' ? ascii : Digits::shown(ascii, zero);
 }
 
 // The whole units grouped as the money symbols group them.

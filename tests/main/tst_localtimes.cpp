@@ -182,7 +182,13 @@ void TestLocalTimes::typedEndOfWork()
     if (keys.last() != QLatin1String("Tab") && keys.last() != QLatin1String("Down"))
         QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(QStringList({MainWindowDriver::shown(d.tpFrom), MainWindowDriver::shown(d.tpTo)}), times);
-    QCOMPARE(target->text(), QLocale().toString(target->time(), format));
+    // In the locale's format, with the ASCII digits every field of the window shows.
+    QString expected = QLocale().toString(target->time(), format);
+    for (QChar &c : expected) {
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+            c = QChar(u'0' + (c.unicode() - 0x0660));
+    }
+    QCOMPARE(target->text(), expected);
     QCOMPARE(double(d.spMain->value()), hours);
     // The overtime follows every end of work the picker takes.
     QCOMPARE(MainWindowDriver::shown(d.tpOverFrom), times.at(1));

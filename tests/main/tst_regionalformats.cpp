@@ -98,6 +98,7 @@ private slots:
     void moneyApartFromNumbers_data();
     void moneyApartFromNumbers();
     void dayHalvesAsWritten();
+    void oneSetOfDigits();
 };
 
 void TestRegionalFormats::init()
@@ -273,6 +274,26 @@ void TestRegionalFormats::dayHalvesAsWritten()
                                                    .arg(picker->objectName(), text).arg(width).arg(room).arg(edit->font().stretch())));
         }
     }
+}
+
+// Qt's data gives Egyptian Arabic its Arabic-Indic digits, which the hours and tax fields have
+// never shown: money, times and the Calendar show the same ASCII digits as they do.
+void TestRegionalFormats::oneSetOfDigits()
+{
+    RegionalFormats::install(FormatLocales::fromEnvironment(environment({"LANG=en_US.UTF-8", "LC_ALL=ar_EG.UTF-8"})));
+    MainWindowDriver d;
+    enterADay(d, QLocale(QStringLiteral("ar_EG")).decimalPoint());
+    const QStringList shown = everythingShown(d);
+    const QString all = shown.join(u'|');
+    QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"))),
+             qPrintable(all));
+    // Every field and the Calendar's today line have digits to show.
+    for (const QString &text : shown) {
+        if (text.startsWith(QLatin1String("first day")) || !text.contains(u'='))
+            continue;
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(text));
+    }
+    QVERIFY2(shown.last().contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(shown.last()));
 }
 
 QTEST_MAIN(TestRegionalFormats)
