@@ -13,7 +13,8 @@
 # Each start is timed from just before the shell starts Wine on the program (an already running
 # Wine server and prefix, bench/wine-bench under BUILD, made on first use) to the window's first
 # expose and to its first painted frame, as the programs' own probes report them. The table gives
-# the median and the range of each, and the program's median over the stock form's.
+# the median and the range of each, and of the processor time used by the first frame (the figure
+# other work on the machine disturbs least), and the program's median over the stock form's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 runs=${1:-10}
@@ -71,7 +72,7 @@ values() { # NAME FIELD
 median() { values "$@" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 range() { values "$@" | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.0f-%.0f", lo, hi }'; }
 printf '%-16s %10s %12s %10s %12s %8s\n' "$runs runs, ms" program range stock range "÷ stock"
-for field in visible_ms paint_ms; do
+for field in visible_ms paint_ms cpu_ms; do
     a=$(median program "$field")
     b=$(median stock "$field")
     printf '%-16s %10.1f %12s %10.1f %12s %8s\n' "$field" "$a" "$(range program "$field")" "$b" \
