@@ -38,9 +38,19 @@ const FormatLocales &installed()
 
 MoneySymbols moneySymbols(const QLocale &controlLocale)
 {
-    MoneySymbols symbols = current().money && !current().monetary && controlLocale == QLocale()
-        ? *current().money
-        : MoneySymbols::fromLocale(controlLocale);
+    if (current().money && !current().monetary && controlLocale == QLocale()) {
+        MoneySymbols symbols = *current().money;
+        symbols.zeroDigit = current().zeroDigit;
+        return symbols;
+    }
+    // Every money field of a window has the same locale: its symbols are worked out once.
+    static QLocale cachedLocale = QLocale::c();
+    static MoneySymbols cached = MoneySymbols::fromLocale(cachedLocale);
+    if (controlLocale != cachedLocale) {
+        cachedLocale = controlLocale;
+        cached = MoneySymbols::fromLocale(controlLocale);
+    }
+    MoneySymbols symbols = cached;
     symbols.zeroDigit = current().zeroDigit;
     return symbols;
 }

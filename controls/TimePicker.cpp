@@ -84,7 +84,8 @@ void TimePicker::resizeEvent(QResizeEvent *event)
 void TimePicker::changeEvent(QEvent *event)
 {
     SectionedDateTimeEdit::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange)
+    // A field not yet shown is fitted when it is first laid out, at its own size.
+    if ((event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange) && isVisible())
         fitTime();
 }
 
@@ -99,27 +100,38 @@ void TimePicker::fitTime()
     if (room <= 0)
         return;
     const QString format = displayFormat();
-    // Digits of the window fonts are of one width: two-digit hours in either half are widest.
-    const QStringList widest{locale().toString(QTime(10, 58, 58), format), locale().toString(QTime(22, 58, 58), format)};
-    const auto fits = [&](const QFont &font) {
-        const QFontMetricsF metrics(font);
-        for (const QString &text : widest) {
-            if (metrics.horizontalAdvance(text) > room)
-                return false;
-        }
-        return true;
-    };
     QFont natural = font();
     natural.setStretch(QFont::AnyStretch);
-    QFont chosen = natural;
-    if (!fits(natural)) {
-        // The narrowest stretch captions are set at, and no narrower.
-        for (int stretch = 99; stretch >= 75; --stretch) {
-            chosen.setStretch(stretch);
-            if (fits(chosen))
-                break;
+    // The pickers of a window share their format, font and room: the stretch is found once.
+    static QString fittedKey;
+    static int fittedStretch = QFont::AnyStretch;
+    const QString key = format + u'|' + natural.key() + u'|' + locale().name() + u'|' + QString::number(room);
+    if (key != fittedKey) {
+        // Digits of the window fonts are of one width: two-digit hours in either half are widest.
+        const QStringList widest{RegionalFormats::shownDigits(locale().toString(QTime(10, 58, 58), format)),
+                                 RegionalFormats::shownDigits(locale().toString(QTime(22, 58, 58), format))};
+        const auto fits = [&](const QFont &font) {
+            const QFontMetricsF metrics(font);
+            for (const QString &text : widest) {
+                if (metrics.horizontalAdvance(text) > room)
+                    return false;
+            }
+            return true;
+        };
+        fittedStretch = QFont::AnyStretch;
+        if (!fits(natural)) {
+            // The narrowest stretch captions are set at, and no narrower.
+            QFont narrower = natural;
+            for (fittedStretch = 99; fittedStretch > 75; --fittedStretch) {
+                narrower.setStretch(fittedStretch);
+                if (fits(narrower))
+                    break;
+            }
         }
+        fittedKey = key;
     }
+    QFont chosen = natural;
+    chosen.setStretch(fittedStretch);
     if (chosen.stretch() == font().stretch())
         return;
     m_fitting = true;

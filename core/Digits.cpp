@@ -4,10 +4,15 @@
 
 #include "DecimalParser.h"
 
+#include <algorithm>
+
 namespace Digits {
 
 QString shown(const QString &text, char32_t zero)
 {
+    // ASCII digits asked for and the text all ASCII: nothing to write anew.
+    if (zero == U'0' && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
