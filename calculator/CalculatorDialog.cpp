@@ -10,6 +10,7 @@
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
 #include "LeftToRightControl.h"
+#include "RegionalFormats.h"
 #include "WindowBuilder.h"
 
 #include <QAction>
@@ -281,7 +282,7 @@ void CalculatorDialog::copy()
         beep();
         return;
     }
-    QGuiApplication::clipboard()->setText(m_engine.displayText());
+    QGuiApplication::clipboard()->setText(RegionalFormats::shownDigits(m_engine.displayText()));
 }
 
 void CalculatorDialog::paste()
@@ -439,7 +440,7 @@ void CalculatorDialog::showEvent(QShowEvent *event)
 
 void CalculatorDialog::refresh(bool speak)
 {
-    const QString text = m_engine.displayText();
+    const QString text = RegionalFormats::shownDigits(m_engine.displayText());
     QStringList spoken;
     if (speak && text != m_display->text())
         spoken << text;

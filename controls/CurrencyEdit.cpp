@@ -35,6 +35,7 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
     , m_visit(new FieldVisit(this))
 {
     RegionalFormats::useMonetary(this);
+    m_symbols = RegionalFormats::moneySymbols(locale());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     WholeTextTip::watch(this, this);
     connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
@@ -43,7 +44,7 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
 qint64 CurrencyEdit::value() const
 {
     if (m_edited)
-        return MoneyText::parse(text(), locale());
+        return MoneyText::parse(text(), symbols());
     return m_value;
 }
 
@@ -53,7 +54,7 @@ void CurrencyEdit::setValue(qint64 tenThousandths)
     m_hasValue = true;
     m_edited = false;
     if (hasFocus())
-        setText(MoneyText::bareNumber(m_value, locale()));
+        setText(MoneyText::bareNumber(m_value, symbols()));
     else
         showMoney();
 }
@@ -75,7 +76,7 @@ void CurrencyEdit::setResultBox(bool on)
 
 void CurrencyEdit::showMoney()
 {
-    setText(m_hasValue ? MoneyText::format(m_value, locale()) : QString());
+    setText(m_hasValue ? MoneyText::format(m_value, symbols()) : QString());
     setCursorPosition(0);
 }
 
@@ -94,7 +95,7 @@ void CurrencyEdit::focusInEvent(QFocusEvent *event)
     // field whole, as it now is.
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(ignoreUpdate);
     if (m_hasValue || m_edited)
-        setText(MoneyText::bareNumber(value(), locale()));
+        setText(MoneyText::bareNumber(value(), symbols()));
     QLineEdit::focusInEvent(event);
     QAccessible::installUpdateHandler(previous);
 }
@@ -106,7 +107,7 @@ void CurrencyEdit::focusOutEvent(QFocusEvent *event)
         return;
     emit exited(); // the handler sees the text as typed
     if (m_edited) {
-        m_value = MoneyText::parse(text(), locale());
+        m_value = MoneyText::parse(text(), symbols());
         m_hasValue = true;
         m_edited = false;
     }
@@ -123,7 +124,7 @@ void CurrencyEdit::keyPressEvent(QKeyEvent *event)
     }
     // Every code point of the key's text counts: it may be a surrogate pair or several characters.
     if (!isReadOnly() && KeyText::typesText(event)
-        && !MoneyText::acceptsTypedText(event->text(), textWithoutSelection(), insertPosition(), locale())) {
+        && !MoneyText::acceptsTypedText(event->text(), textWithoutSelection(), insertPosition(), symbols())) {
         event->accept(); // dropped silently
         return;
     }
@@ -133,7 +134,7 @@ void CurrencyEdit::keyPressEvent(QKeyEvent *event)
 void CurrencyEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     if (isReadOnly() || event->commitString().isEmpty()
-        || MoneyText::acceptsTypedText(event->commitString(), textWithoutSelection(), insertPosition(), locale())) {
+        || MoneyText::acceptsTypedText(event->commitString(), textWithoutSelection(), insertPosition(), symbols())) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
@@ -149,7 +150,7 @@ void CurrencyEdit::pasteFiltered(QClipboard::Mode mode)
     const QString pasted = QApplication::clipboard()->text(mode);
     if (pasted.trimmed().isEmpty())
         return; // nothing to paste changes nothing
-    const std::optional<QString> amount = MoneyText::readPasted(pasted, textWithoutSelection(), insertPosition(), locale());
+    const std::optional<QString> amount = MoneyText::readPasted(pasted, textWithoutSelection(), insertPosition(), symbols());
     if (!amount) {
         refusePaste();
         return;
@@ -194,7 +195,7 @@ void CurrencyEdit::dropEvent(QDropEvent *event)
     const int position = cursorPositionAt(event->position().toPoint());
     // A move within the field drops its own text again: that text is not in the way.
     const QString text = event->source() == this ? textWithoutSelection() : this->text();
-    const std::optional<QString> amount = MoneyText::readPasted(event->mimeData()->text(), text, position, locale());
+    const std::optional<QString> amount = MoneyText::readPasted(event->mimeData()->text(), text, position, symbols());
     if (!amount) {
         refusePaste();
         event->ignore();
@@ -243,6 +244,9 @@ void CurrencyEdit::contextMenuEvent(QContextMenuEvent *event)
 void CurrencyEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange && !hasFocus())
-        showMoney();
+    if (event->type() == QEvent::LocaleChange) {
+        m_symbols = RegionalFormats::moneySymbols(locale());
+        if (!hasFocus())
+            showMoney();
+    }
 }

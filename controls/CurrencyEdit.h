@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MoneySymbols.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QtGlobal>
@@ -41,6 +43,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the field writes and reads money with: the one source of its symbols.
+    const MoneySymbols &symbols() const { return m_symbols; }
     void showMoney();
     void copyText();
     // Pastes the clipboard's amount, or refuses text that is no amount with a beep.
@@ -50,6 +54,7 @@ private:
     QString textWithoutSelection() const;
 
     FieldVisit *m_visit;
+    MoneySymbols m_symbols;
     qint64 m_value = 0;
     bool m_hasValue = false; // nothing written yet: the field stays empty
     bool m_edited = false;

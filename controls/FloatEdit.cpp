@@ -16,7 +16,7 @@ FloatEdit::FloatEdit(QWidget *parent)
 {
     RegionalFormats::useNumeric(this);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setText(FloatText::fromValue(0.0L, locale()));
+    setText(RegionalFormats::shownDigits(FloatText::fromValue(0.0L, locale())));
 }
 
 long double FloatEdit::value() const
@@ -26,7 +26,7 @@ long double FloatEdit::value() const
 
 void FloatEdit::setValue(long double value)
 {
-    setText(FloatText::fromValue(value, locale()));
+    setText(RegionalFormats::shownDigits(FloatText::fromValue(value, locale())));
 }
 
 bool FloatEdit::textConverts() const

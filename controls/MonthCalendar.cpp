@@ -96,7 +96,7 @@ QDate MonthCalendar::todayDate() const
 
 QString MonthCalendar::todayText() const
 {
-    return tr("Today: %1").arg(locale().toString(todayDate(), QLocale::ShortFormat));
+    return tr("Today: %1").arg(RegionalFormats::shownDigits(locale().toString(todayDate(), QLocale::ShortFormat)));
 }
 
 QString MonthCalendar::dayName(QDate day) const
@@ -137,7 +137,7 @@ QDate MonthCalendar::shownMonth(int index) const
 QString MonthCalendar::monthTitle(int index) const
 {
     const QDate month = shownMonth(index);
-    return locale().standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year());
+    return locale().standaloneMonthName(month.month()) + QLatin1Char(' ') + RegionalFormats::shownDigits(QString::number(month.year()));
 }
 
 QDate MonthCalendar::cellDate(int index, int row, int column) const
@@ -407,7 +407,7 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
             } else {
                 painter.setPen(inMonth ? m_colors.text : trailing);
             }
-            painter.drawText(cell, Qt::AlignCenter, locale().toString(date.day()));
+            painter.drawText(cell, Qt::AlignCenter, RegionalFormats::shownDigits(locale().toString(date.day())));
             if (date == today) {
                 painter.save();
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -427,7 +427,7 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
         if (m_weekNumbers && rowDrawn) {
             painter.setPen(marks);
             painter.drawText(weekNumberRect(index, row), Qt::AlignCenter,
-                             locale().toString(MonthGrid::weekNumber(first.addDays(row * 7))));
+                             RegionalFormats::shownDigits(locale().toString(MonthGrid::weekNumber(first.addDays(row * 7)))));
         }
     }
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RegionalFormats.h"
 
+#include "Digits.h"
+
 #include <QWidget>
 
 namespace RegionalFormats {
@@ -32,6 +34,35 @@ void install(const FormatLocales &locales)
 const FormatLocales &installed()
 {
     return current();
+}
+
+MoneySymbols moneySymbols(const QLocale &controlLocale)
+{
+    if (current().money && !current().monetary && controlLocale == QLocale()) {
+        MoneySymbols symbols = *current().money;
+        symbols.zeroDigit = current().zeroDigit;
+        return symbols;
+    }
+    // Every money field of a window has the same locale: its symbols are worked out once.
+    static QLocale cachedLocale = QLocale::c();
+    static MoneySymbols cached = MoneySymbols::fromLocale(cachedLocale);
+    if (controlLocale != cachedLocale) {
+        cachedLocale = controlLocale;
+        cached = MoneySymbols::fromLocale(controlLocale);
+    }
+    MoneySymbols symbols = cached;
+    symbols.zeroDigit = current().zeroDigit;
+    return symbols;
+}
+
+char32_t zeroDigit()
+{
+    return current().zeroDigit;
+}
+
+QString shownDigits(const QString &text)
+{
+    return Digits::shown(text, current().zeroDigit);
 }
 
 void useMonetary(QWidget *control)

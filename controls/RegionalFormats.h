@@ -16,6 +16,15 @@ namespace RegionalFormats {
 void install(const FormatLocales &locales);
 const FormatLocales &installed();
 
+// The money symbols of a control whose locale is `controlLocale`: the system's own where it
+// keeps them apart from its locale and the control follows the system, else the locale's.
+MoneySymbols moneySymbols(const QLocale &controlLocale);
+
+// The zero of the digits every control shows its numbers in.
+char32_t zeroDigit();
+// `text` in those digits.
+QString shownDigits(const QString &text);
+
 // Gives `control` (and its children) the locale of its category, where one is installed.
 void useMonetary(QWidget *control);
 void useNumeric(QWidget *control);

@@ -6,6 +6,7 @@
 #include "ExitReason.h"
 #include "KeyText.h"
 #include "LeftToRightControl.h"
+#include "RegionalFormats.h"
 #include "TabKey.h"
 #include "TimeFormat.h"
 
@@ -321,4 +322,9 @@ void SectionedDateTimeEdit::changeEvent(QEvent *event)
         showStored();
     }
     QDateTimeEdit::changeEvent(event);
+}
+
+QString SectionedDateTimeEdit::textFromDateTime(const QDateTime &dateTime) const
+{
+    return RegionalFormats::shownDigits(QDateTimeEdit::textFromDateTime(dateTime));
 }

@@ -43,6 +43,9 @@ protected:
     // Makes the text typed into `section` a whole value on show. By default the field's own
     // interpretation; the date field completes a short year here.
     virtual void completeTypedSection(QDateTimeEdit::Section section);
+    // The value's text in the window's digits (those of the locale, or ASCII ones, which the
+    // field reads back in every locale).
+    QString textFromDateTime(const QDateTime &dateTime) const override;
 
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;

@@ -24,7 +24,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);
-    lineEdit()->setText(SpinText::fromValue(0.0L, locale()));
+    lineEdit()->setText(RegionalFormats::shownDigits(SpinText::fromValue(0.0L, locale())));
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_modified = true; });
     WholeTextTip::watch(lineEdit(), this);
 }
@@ -36,7 +36,7 @@ long double SpinEdit::value() const
 
 void SpinEdit::setValue(long double value)
 {
-    lineEdit()->setText(SpinText::fromValue(value, locale()));
+    lineEdit()->setText(RegionalFormats::shownDigits(SpinText::fromValue(value, locale())));
 }
 
 void SpinEdit::stepBy(int steps)

@@ -8,6 +8,9 @@
 #include "TimeFormat.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QTime>
 
 TimePicker::TimePicker(QWidget *parent)
     : SectionedDateTimeEdit(QMetaType::QTime, parent)
@@ -70,4 +73,68 @@ void TimePicker::focusOutEvent(QFocusEvent *event)
     SectionedDateTimeEdit::focusOutEvent(event);
     if (ExitReason::isExit(event->reason()))
         emit exited();
+}
+
+void TimePicker::resizeEvent(QResizeEvent *event)
+{
+    SectionedDateTimeEdit::resizeEvent(event);
+    fitTime();
+}
+
+void TimePicker::changeEvent(QEvent *event)
+{
+    SectionedDateTimeEdit::changeEvent(event);
+    // A field not yet shown is fitted when it is first laid out, at its own size.
+    if ((event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange) && isVisible())
+        fitTime();
+}
+
+void TimePicker::fitTime()
+{
+    if (m_fitting)
+        return;
+    // The room inside the field's edit, less the margin QLineEdit keeps on either side and the
+    // cursor's pixel.
+    constexpr int EditMargins = 2 * 2 + 1;
+    const int room = lineEdit()->contentsRect().width() - EditMargins;
+    if (room <= 0)
+        return;
+    const QString format = displayFormat();
+    QFont natural = font();
+    natural.setStretch(QFont::AnyStretch);
+    // The pickers of a window share their format, font and room: the stretch is found once.
+    static QString fittedKey;
+    static int fittedStretch = QFont::AnyStretch;
+    const QString key = format + u'|' + natural.key() + u'|' + locale().name() + u'|' + QString::number(room);
+    if (key != fittedKey) {
+        // Digits of the window fonts are of one width: two-digit hours in either half are widest.
+        const QStringList widest{RegionalFormats::shownDigits(locale().toString(QTime(10, 58, 58), format)),
+                                 RegionalFormats::shownDigits(locale().toString(QTime(22, 58, 58), format))};
+        const auto fits = [&](const QFont &font) {
+            const QFontMetricsF metrics(font);
+            for (const QString &text : widest) {
+                if (metrics.horizontalAdvance(text) > room)
+                    return false;
+            }
+            return true;
+        };
+        fittedStretch = QFont::AnyStretch;
+        if (!fits(natural)) {
+            // The narrowest stretch captions are set at, and no narrower.
+            QFont narrower = natural;
+            for (fittedStretch = 99; fittedStretch > 75; --fittedStretch) {
+                narrower.setStretch(fittedStretch);
+                if (fits(narrower))
+                    break;
+            }
+        }
+        fittedKey = key;
+    }
+    QFont chosen = natural;
+    chosen.setStretch(fittedStretch);
+    if (chosen.stretch() == font().stretch())
+        return;
+    m_fitting = true;
+    setFont(chosen);
+    m_fitting = false;
 }

@@ -28,10 +28,16 @@ protected:
     void showStored() override;
     void takeShown() override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void onShownTimeChanged();
+    // Where the widest time of the format is wider than the field's room (long day halves such
+    // as "nachm."), sets the field's font a little narrower, as captions are narrowed to fit.
+    void fitTime();
 
     double m_value = 1.0;
     bool m_writing = false;
+    bool m_fitting = false;
 };

@@ -7,7 +7,7 @@ FormatLocales FormatLocales::fromEnvironment(const QProcessEnvironment &environm
     const auto category = [&environment](const char *variable) {
         return localeNamed(categoryName(environment, QString::fromLatin1(variable)));
     };
-    return {category("LC_MONETARY"), category("LC_NUMERIC"), category("LC_TIME")};
+    return {category("LC_MONETARY"), category("LC_NUMERIC"), category("LC_TIME"), std::nullopt, U'0'};
 }
 
 QString FormatLocales::categoryName(const QProcessEnvironment &environment, const QString &variable)

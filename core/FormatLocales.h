@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MoneySymbols.h"
+
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QString>
@@ -20,6 +22,13 @@ struct FormatLocales
     std::optional<QLocale> monetary;
     std::optional<QLocale> numeric;
     std::optional<QLocale> time;
+    // The money symbols where the system keeps them apart from any one locale's (the currency
+    // part of Windows' Region settings); empty where the monetary locale's own are the user's.
+    std::optional<MoneySymbols> money;
+    // The zero of the one set of digits every window shows its numbers in. Linux: ASCII digits,
+    // which the hours and tax fields have always shown and the calculator's keys carry, in
+    // every locale.
+    char32_t zeroDigit = U'0';
 
     static FormatLocales fromEnvironment(const QProcessEnvironment &environment);
 

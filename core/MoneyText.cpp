@@ -3,11 +3,9 @@
 #include "MoneyText.h"
 
 #include "DecimalParser.h"
-
-#include <algorithm>
+#include "Digits.h"
 
 #include <limits>
-#include <utility>
 
 namespace MoneyText {
 
@@ -21,63 +19,39 @@ qint64 pow10(int n)
     return p;
 }
 
-// Digits of `value`, zero-padded to `width`, in the locale's own digit characters.
-QString localDigits(quint64 value, int width, const QLocale &locale)
+QString shownDigits(const QString &ascii, char32_t zero)
 {
-    QString ascii = QString::number(value).rightJustified(width, u'0');
-    QString out;
-    for (QChar c : ascii)
-        out += locale.toString(c.digitValue());
-    return out;
+    return zero == U'0' ? ascii : Digits::shown(ascii, zero);
 }
 
-QString numberPart(quint64 magnitudeUnits, int decimals, const QLocale &locale)
+// The whole units grouped as the money symbols group them.
+QString groupedWhole(quint64 whole, const MoneySymbols &symbols)
 {
-    const quint64 divisor = quint64(pow10(decimals));
-    QString text = locale.toString(qulonglong(magnitudeUnits / divisor));
-    if (decimals > 0)
-        text += locale.decimalPoint() + localDigits(magnitudeUnits % divisor, decimals, locale);
-    return text;
-}
-
-// Where the number stands in a rendering of an amount: from its first digit to the end of its
-// last (a digit beyond 16 bits takes two code units). Empty when there is no digit.
-std::pair<qsizetype, qsizetype> numberSpan(const QString &rendering)
-{
-    qsizetype first = -1;
-    qsizetype end = -1;
-    for (qsizetype i = 0; i < rendering.size();) {
-        qsizetype units = 1;
-        const char32_t codePoint = DecimalParser::codePointAt(rendering, i, &units);
-        if (DecimalParser::digitOf(codePoint) >= 0) {
-            if (first < 0)
-                first = i;
-            end = i + units;
-        }
-        i += units;
+    const QString digits = QString::number(whole);
+    const QList<int> &sizes = symbols.groupSizes;
+    if (sizes.isEmpty() || symbols.group.isEmpty() || digits.size() < sizes.at(0) + symbols.leastGrouped)
+        return shownDigits(digits, symbols.zeroDigit);
+    QStringList groups;
+    qsizetype end = digits.size();
+    for (qsizetype i = 0; end > 0; ++i) {
+        int size = 0;
+        if (i < sizes.size())
+            size = sizes.at(i);
+        else if (symbols.repeatLastGroup)
+            size = sizes.last();
+        const qsizetype start = size > 0 ? qMax<qsizetype>(0, end - size) : 0;
+        groups.prepend(shownDigits(digits.mid(start, end - start), symbols.zeroDigit));
+        end = start;
     }
-    return first < 0 ? std::pair<qsizetype, qsizetype>(0, 0) : std::pair(first, end - first);
+    return groups.join(symbols.group);
+}
+
+QString fractionDigits(quint64 fraction, int decimals, const MoneySymbols &symbols)
+{
+    return shownDigits(QString::number(fraction).rightJustified(decimals, u'0'), symbols.zeroDigit);
 }
 
 } // namespace
-
-int currencyDecimals(const QLocale &locale)
-{
-    // The locale's own currency format shows its decimals; count the digits after the separator
-    // in the number (a symbol such as "Rs." may hold the separator too).
-    const QString sample = locale.toCurrencyString(1.5);
-    const auto [start, length] = numberSpan(sample);
-    const qsizetype at = sample.indexOf(locale.decimalPoint(), start);
-    if (at < 0 || at >= start + length)
-        return 0;
-    int count = 0;
-    for (qsizetype i = at + locale.decimalPoint().size(); i < sample.size(); ++i) {
-        if (DecimalParser::digitOf(sample[i]) < 0)
-            break;
-        ++count;
-    }
-    return qMin(count, 4);
-}
 
 qint64 roundToDecimals(qint64 tenThousandths, int decimals)
 {
@@ -92,34 +66,31 @@ qint64 roundToDecimals(qint64 tenThousandths, int decimals)
     return quotient;
 }
 
-QString format(qint64 tenThousandths, const QLocale &locale)
+QString format(qint64 tenThousandths, const MoneySymbols &symbols)
 {
-    const int decimals = currencyDecimals(locale);
+    const int decimals = symbols.decimals;
     const qint64 units = roundToDecimals(tenThousandths, decimals);
     const bool negative = units < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
-
-    // The locale's pattern, taken from its own rendering of one unit, with our number in place of
-    // the rendering's. Qt's locale data writes the unit as asked, without decimals ("$1"); the
-    // Windows Region settings write it with the currency's decimals whatever is asked ("1,00 €").
-    QString text = locale.toCurrencyString(negative ? -1.0 : 1.0, QString(), 0);
-    const auto [at, length] = numberSpan(text);
-    if (length > 0)
-        text.replace(at, length, numberPart(magnitude, decimals, locale));
-    return text;
+    const quint64 divisor = quint64(pow10(decimals));
+    QString number = groupedWhole(magnitude / divisor, symbols);
+    if (decimals > 0)
+        number += symbols.decimal + fractionDigits(magnitude % divisor, decimals, symbols);
+    return negative ? symbols.negativePrefix + number + symbols.negativeSuffix
+                    : symbols.positivePrefix + number + symbols.positiveSuffix;
 }
 
-QString bareNumber(qint64 tenThousandths, const QLocale &locale)
+QString bareNumber(qint64 tenThousandths, const MoneySymbols &symbols)
 {
-    const int decimals = currencyDecimals(locale);
+    const int decimals = symbols.decimals;
     const qint64 units = roundToDecimals(tenThousandths, decimals);
     const bool negative = units < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
     const quint64 divisor = quint64(pow10(decimals));
     QString text = negative ? QStringLiteral("-") : QString();
-    text += localDigits(magnitude / divisor, 1, locale);
+    text += shownDigits(QString::number(magnitude / divisor), symbols.zeroDigit);
     if (decimals > 0)
-        text += locale.decimalPoint() + localDigits(magnitude % divisor, decimals, locale);
+        text += symbols.decimal + fractionDigits(magnitude % divisor, decimals, symbols);
     return text;
 }
 
@@ -186,15 +157,13 @@ std::optional<qint64> readCompact(const QString &compact, const QString &separat
 
 } // namespace
 
-qint64 parse(const QString &text, const QLocale &locale)
+qint64 parse(const QString &text, const MoneySymbols &symbols)
 {
     QString s = text;
-    const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    if (!symbol.isEmpty())
-        s.remove(symbol, Qt::CaseInsensitive);
-    const QString group = locale.groupSeparator();
-    if (!group.isEmpty() && group != locale.decimalPoint())
-        s.remove(group);
+    if (!symbols.symbol.isEmpty())
+        s.remove(symbols.symbol, Qt::CaseInsensitive);
+    if (!symbols.group.isEmpty() && symbols.group != symbols.decimal)
+        s.remove(symbols.group);
     QString compact;
     for (QChar c : s) {
         if (!c.isSpace() && c.category() != QChar::Other_Format)
@@ -211,16 +180,17 @@ qint64 parse(const QString &text, const QLocale &locale)
         compact[0] = compact.front() == u'-' ? u'+' : u'-';
     else if (negative)
         compact.prepend(u'-');
-    return readCompact(compact, locale.decimalPoint(), false).value_or(0);
+    return readCompact(compact, symbols.decimal, false).value_or(0);
 }
 
-bool acceptsTyped(char32_t typed, int position, const QLocale &locale)
+
+bool acceptsTyped(char32_t typed, int position, const MoneySymbols &symbols)
 {
     if (DecimalParser::digitOf(typed) >= 0 || typed == U'+')
         return true;
     if (typed == U'-')
         return position == 0;
-    return QString::fromUcs4(&typed, 1) == locale.decimalPoint();
+    return QString::fromUcs4(&typed, 1) == symbols.decimal;
 }
 
 namespace {
@@ -228,16 +198,16 @@ namespace {
 // Runs the typing filter over `typed` code point by code point, from `position` of `text`;
 // `take` is told for each code point whether it goes in.
 template <typename Take>
-void filterCodePoints(const QString &typed, const QString &text, int position, const QLocale &locale, Take take)
+void filterCodePoints(const QString &typed, const QString &text, int position, const MoneySymbols &symbols, Take take)
 {
-    const QString separator = locale.decimalPoint();
+    const QString &separator = symbols.decimal;
     bool hasSeparator = text.contains(separator);
     int landsAt = position;
     qsizetype units = 1;
     for (qsizetype i = 0; i < typed.size(); i += units) {
         const char32_t codePoint = DecimalParser::codePointAt(typed, i, &units);
         const bool isSeparator = QString::fromUcs4(&codePoint, 1) == separator;
-        const bool accepted = acceptsTyped(codePoint, landsAt, locale) && !(isSeparator && hasSeparator);
+        const bool accepted = acceptsTyped(codePoint, landsAt, symbols) && !(isSeparator && hasSeparator);
         if (accepted) {
             hasSeparator = hasSeparator || isSeparator;
             landsAt += int(units);
@@ -249,10 +219,10 @@ void filterCodePoints(const QString &typed, const QString &text, int position, c
 
 } // namespace
 
-bool acceptsTypedText(const QString &typed, const QString &text, int position, const QLocale &locale)
+bool acceptsTypedText(const QString &typed, const QString &text, int position, const MoneySymbols &symbols)
 {
     bool all = true;
-    filterCodePoints(typed, text, position, locale, [&](qsizetype, qsizetype, bool accepted) {
+    filterCodePoints(typed, text, position, symbols, [&](qsizetype, qsizetype, bool accepted) {
         all = accepted;
         return accepted;
     });
@@ -269,17 +239,17 @@ bool isBlankMark(QChar c)
 }
 
 // Marks that may stand between the digits of an amount: the grouping blanks, apostrophes (Swiss
-// grouping), "." and ",", and the locale's own separators (the Arabic ones, say).
-bool isMark(QChar c, const QLocale &locale)
+// grouping), "." and ",", and the money's own separators (the Arabic ones, say).
+bool isMark(QChar c, const MoneySymbols &symbols)
 {
     return isBlankMark(c) || c == u'\'' || c == QChar(0x2019) || c == u'.' || c == u','
-        || QString(c) == locale.decimalPoint() || QString(c) == locale.groupSeparator();
+        || QString(c) == symbols.decimal || QString(c) == symbols.group;
 }
 
-// A mark that can separate decimals: "." and ",", and the locale's decimal separator.
-bool canBeDecimal(QChar c, const QLocale &locale)
+// A mark that can separate decimals: "." and ",", and the money's decimal separator.
+bool canBeDecimal(QChar c, const MoneySymbols &symbols)
 {
-    return c == u'.' || c == u',' || QString(c) == locale.decimalPoint();
+    return c == u'.' || c == u',' || QString(c) == symbols.decimal;
 }
 
 // Marks of one kind: the grouping blanks count as one.
@@ -291,7 +261,7 @@ QChar markKind(QChar c)
 // Digit runs that grouping separates: the first of one to three digits, the others of three, or
 // (as Indian amounts are grouped) of two before a last group of three. Where the grouping cannot
 // be taken for anything else (blanks, or beside a decimal mark of another kind), the first group
-// may be longer: some locales leave four digits ungrouped.
+// may be longer: other programs may leave four digits ungrouped.
 bool isGrouping(const QList<QString> &runs, bool unambiguous = false)
 {
     // Digits, not UTF-16 units: some scripts' digits lie beyond 16 bits.
@@ -315,18 +285,9 @@ bool isGrouping(const QList<QString> &runs, bool unambiguous = false)
     return threes || twos;
 }
 
-// Whether the locale writes a seven-digit number with four digits before its first separator,
-// as Qt's data has it for some locales: their own amounts then group so.
-bool leavesFourUngrouped(const QLocale &locale)
-{
-    const QString own = locale.toString(qlonglong(1234567));
-    const qsizetype at = own.indexOf(locale.groupSeparator());
-    return at > 0 && std::count_if(own.cbegin(), own.cbegin() + at, [](QChar c) { return !c.isLowSurrogate(); }) == 4;
-}
-
 // The number part of pasted text (the symbol and sign gone) as digits and at most one decimal
 // separator in the locale's form, or nothing where it cannot be read one way only.
-std::optional<QString> readNumberPart(const QString &body, const QLocale &locale)
+std::optional<QString> readNumberPart(const QString &body, const MoneySymbols &symbols)
 {
     // Digit runs and the single marks between them.
     QList<QString> runs{QString()};
@@ -336,7 +297,7 @@ std::optional<QString> readNumberPart(const QString &body, const QLocale &locale
         const char32_t codePoint = DecimalParser::codePointAt(body, i, &units);
         if (DecimalParser::digitOf(codePoint) >= 0) {
             runs.back() += body.mid(i, units);
-        } else if (units == 1 && isMark(body[i], locale)) {
+        } else if (units == 1 && isMark(body[i], symbols)) {
             if (runs.back().isEmpty() && !(runs.size() == 1 && marks.isEmpty()))
                 return std::nullopt; // two marks together
             marks += body[i];
@@ -360,25 +321,24 @@ std::optional<QString> readNumberPart(const QString &body, const QLocale &locale
         if (markKind(marks[i]) != markKind(marks.front()))
             return std::nullopt; // three kinds, or the last kind twice
     }
-    // Grouping that nothing else could be taken for may leave four digits in front; so may the
-    // user's own, where the locale writes its numbers so.
-    const bool ownGroup = QString(last) == locale.groupSeparator() && locale.groupSeparator() != locale.decimalPoint();
-    const bool longFirstGroup = !canBeDecimal(last, locale) || (ownGroup && leavesFourUngrouped(locale));
+    // Grouping that nothing else could be taken for may leave four digits in front.
+    const bool ownGroup = QString(last) == symbols.group && symbols.group != symbols.decimal;
+    const bool longFirstGroup = !canBeDecimal(last, symbols);
     bool lastIsDecimal = false;
     if (twoKinds)
         lastIsDecimal = true; // the last, once and last, separates decimals; the others group
-    else if (marks.size() > 1 || !canBeDecimal(last, locale))
+    else if (marks.size() > 1 || !canBeDecimal(last, symbols))
         lastIsDecimal = false; // a mark found twice, a blank or an apostrophe only groups
     else if (!isGrouping(runs, longFirstGroup))
         lastIsDecimal = true; // no group of three after it: it can only be a decimal mark
     else if (ownGroup)
         lastIsDecimal = false; // the user's own grouping
-    else if (QString(last) == locale.decimalPoint())
+    else if (QString(last) == symbols.decimal)
         lastIsDecimal = true;
     else
         return std::nullopt; // "1.234" where "." is neither: either reading may be meant
     if (lastIsDecimal) {
-        if (!canBeDecimal(last, locale))
+        if (!canBeDecimal(last, symbols))
             return std::nullopt;
         QList<QString> wholeRuns = runs.mid(0, runs.size() - 1);
         if (wholeRuns.size() > 1 && !isGrouping(wholeRuns, true))
@@ -386,7 +346,7 @@ std::optional<QString> readNumberPart(const QString &body, const QLocale &locale
         QString whole;
         for (const QString &run : wholeRuns)
             whole += run;
-        return whole + locale.decimalPoint() + runs.back();
+        return whole + symbols.decimal + runs.back();
     }
     if (!isGrouping(runs, longFirstGroup))
         return std::nullopt;
@@ -395,17 +355,24 @@ std::optional<QString> readNumberPart(const QString &body, const QLocale &locale
 
 } // namespace
 
-std::optional<QString> readPasted(const QString &pasted, const QString &text, int position, const QLocale &locale)
+std::optional<QString> readPasted(const QString &pasted, const QString &text, int position, const MoneySymbols &symbols)
 {
     // Marks of the writing direction (and other invisible format characters) that right-to-left
     // money texts carry around their sign and symbol.
     QString s = pasted;
     s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-    for (QString symbol : {locale.currencySymbol(QLocale::CurrencySymbol),
-                           locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
-        symbol.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-        if (!symbol.isEmpty())
-            s.remove(symbol, Qt::CaseInsensitive);
+    // The currency as the money format writes it: its symbol, or the code its pattern puts
+    // around the number ("ETB 12.50"); signs and brackets stay, to be read.
+    QStringList currency{symbols.symbol};
+    for (QString affix : {symbols.positivePrefix, symbols.positiveSuffix, symbols.negativePrefix, symbols.negativeSuffix}) {
+        affix.removeIf([](QChar c) { return c == u'-' || c == u'+' || c == u'(' || c == u')' || c == QChar(0x2212); });
+        currency << affix.trimmed();
+    }
+    std::sort(currency.begin(), currency.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (QString written : currency) {
+        written.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+        if (!written.isEmpty())
+            s.remove(written, Qt::CaseInsensitive);
     }
     s = s.trimmed();
     bool negative = false;
@@ -417,17 +384,18 @@ std::optional<QString> readPasted(const QString &pasted, const QString &text, in
         negative = negative != (s.front() != u'+');
         s = s.mid(1).trimmed();
     }
-    const std::optional<QString> number = readNumberPart(s, locale);
+    const std::optional<QString> number = readNumberPart(s, symbols);
     if (!number)
         return std::nullopt;
-    const QString inserted = (negative ? QStringLiteral("-") : QString()) + *number;
+    // In the one set of digits the field shows, whatever script they were copied in.
+    const QString inserted = Digits::shown((negative ? QStringLiteral("-") : QString()) + *number, symbols.zeroDigit);
 
     // Where it lands, the field must still hold one amount, as typing it would have made it.
     const QString result = text.left(position) + inserted + text.mid(position);
     const qsizetype signs = result.count(u'-') + result.count(u'+');
     if (signs > 1 || (signs == 1 && result.front() != u'-' && result.front() != u'+'))
         return std::nullopt;
-    if (!readCompact(result, locale.decimalPoint(), true))
+    if (!readCompact(result, symbols.decimal, true))
         return std::nullopt;
     return inserted;
 }

@@ -11,6 +11,9 @@ namespace TimeFormat {
 
 namespace {
 
+// Qt's AM/PM field that shows the texts as they are written.
+const QString OwnAmPm = QStringLiteral("Ap");
+
 enum class Kind {
     Field,   // an hour, minute, second or AM/PM field
     Quoted,  // quoted text, quotes included
@@ -273,6 +276,12 @@ QString forPicker(const QLocale &locale)
 QString forPicker(const QLocale &locale, const QString &longTimeFormat)
 {
     QList<Item> items = tokenize(longTimeFormat);
+    // The day halves as the locale or the user wrote them ("vorm.", "am"): "AP" and "ap" would
+    // force them into capitals or small letters.
+    for (Item &item : items) {
+        if (item.kind == Kind::Field && isAmPm(item.text))
+            item.text = OwnAmPm;
+    }
     // A 12-hour hour needs its AM/PM. Where the locale put a day period Qt cannot show, that is
     // the place for it; otherwise it follows the time.
     const bool needsAmPm = hasField(items, isTwelveHour) && !hasField(items, isAmPm);
@@ -280,7 +289,7 @@ QString forPicker(const QLocale &locale, const QString &longTimeFormat)
     if (needsAmPm) {
         for (Item &item : items) {
             if (item.kind == Kind::Dropped && (item.text.at(0) == u'B' || item.text.at(0) == u'b')) {
-                item = {Kind::Field, QStringLiteral("AP")};
+                item = {Kind::Field, OwnAmPm};
                 amPmPlaced = true;
                 break;
             }
@@ -288,7 +297,7 @@ QString forPicker(const QLocale &locale, const QString &longTimeFormat)
     }
     items = dropUnknown(items);
     if (needsAmPm && !amPmPlaced)
-        appendAmPm(items, QStringLiteral("AP"));
+        appendAmPm(items, OwnAmPm);
 
     qsizetype amPm = -1;
     qsizetype lastField = -1;

@@ -13,6 +13,7 @@ namespace TimeFormat {
 // between them; every other pattern letter (a time zone, a day period Qt cannot show, a date
 // field) goes, with the separators and brackets that only stood beside it. A 12-hour hour
 // without AM/PM gets the locale's AM/PM, where the dropped day period stood or else at the end.
+// The AM/PM texts show as written, in their own case.
 // An AM/PM that Qt cannot read back before the time moves after it, and one whose two texts
 // look the same gives way to the 24-hour clock.
 QString forPicker(const QLocale &locale);

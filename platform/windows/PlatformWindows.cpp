@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+
+#include <iterator>
 
 #include <windows.h>
 #include <psapi.h>
@@ -32,6 +35,56 @@ qint64 workingSetKb(bool peak)
     return qint64((peak ? counters.PeakWorkingSetSize : counters.WorkingSetSize) / 1024);
 }
 
+// One value of the user's Region settings, with the user's changes to it.
+QString localeInfo(LCTYPE type)
+{
+    wchar_t buffer[128];
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, buffer, int(std::size(buffer)));
+    return length > 1 ? QString::fromWCharArray(buffer, length - 1) : QString();
+}
+
+// Windows' own rendering of an amount in the user's currency format.
+QString currencyText(const wchar_t *amount)
+{
+    wchar_t buffer[128];
+    const int length = GetCurrencyFormatEx(LOCALE_NAME_USER_DEFAULT, 0, amount, nullptr, buffer, int(std::size(buffer)));
+    return length > 1 ? QString::fromWCharArray(buffer, length - 1) : QString();
+}
+
+// The currency part of the Region settings, which users change apart from the number part
+// (and some regions ship different): Qt's system locale gives only the number symbols.
+MoneySymbols regionMoney()
+{
+    MoneySymbols money;
+    money.decimal = localeInfo(LOCALE_SMONDECIMALSEP);
+    if (money.decimal.isEmpty())
+        money.decimal = QStringLiteral(".");
+    money.group = localeInfo(LOCALE_SMONTHOUSANDSEP);
+    money.setGrouping(localeInfo(LOCALE_SMONGROUPING));
+    bool ok = false;
+    const int digits = localeInfo(LOCALE_ICURRDIGITS).toInt(&ok);
+    money.decimals = ok ? qBound(0, digits, 4) : 2;
+    money.symbol = localeInfo(LOCALE_SCURRENCY);
+    money.setPattern(currencyText(L"1"), currencyText(L"-1"));
+    return money;
+}
+
+// The one set of digits the windows show, as the Region settings choose it (NumShape): Latin
+// digits ("never"), the region's own ("native"), or, left to context, as Windows shapes digits
+// with no text before them: the region's own in windows that read from the right (Arabic texts
+// with Arabic formats), Latin ones in windows that read from the left.
+char32_t regionDigits()
+{
+    const QString native = localeInfo(LOCALE_SNATIVEDIGITS);
+    const char32_t nativeZero = native.isEmpty() ? U'0' : native.toUcs4().value(0, U'0');
+    const QString substitution = localeInfo(LOCALE_IDIGITSUBSTITUTION);
+    if (substitution == QLatin1String("2"))
+        return nativeZero;
+    if (substitution == QLatin1String("0") && QGuiApplication::isRightToLeft())
+        return nativeZero;
+    return U'0';
+}
+
 } // namespace
 
 void beforeApplication(int, char *[], void (*)())
@@ -47,8 +100,13 @@ FormatLocales regionalFormats()
 {
     // Qt's system locale asks Windows for every format, with the changes the user made in the
     // Region settings (decimal symbol, currency format, time format, first day of week), which
-    // the locale data of one named locale would lose. Every control follows it as the default.
-    return {};
+    // the locale data of one named locale would lose. Every control follows it as the default,
+    // but for the money symbols, which it does not keep apart from the number ones.
+    FormatLocales formats;
+    formats.money = regionMoney();
+    formats.zeroDigit = regionDigits();
+    formats.money->zeroDigit = formats.zeroDigit;
+    return formats;
 }
 
 QStringList uiLanguages()

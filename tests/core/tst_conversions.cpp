@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <limits>
 
+Q_DECLARE_METATYPE(MoneySymbols)
+
 class TestConversions : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ private slots:
     void moneyRounding();
     void moneyFormat_data();
     void moneyFormat();
+    void moneySymbolsApart_data();
+    void moneySymbolsApart();
     void moneyBareNumber_data();
     void moneyBareNumber();
     void moneyParse_data();
@@ -307,7 +311,67 @@ void TestConversions::moneyFormat()
     QFETCH(QString, locale);
     QFETCH(qint64, value);
     QFETCH(QString, text);
-    QCOMPARE(MoneyText::format(value, QLocale(locale)), text);
+    QCOMPARE(MoneyText::format(value, MoneySymbols::fromLocale(QLocale(locale))), text);
+}
+
+namespace {
+
+// Money symbols as a system keeps them apart from the number format's (Windows' Region
+// settings): `grouping` in the Windows form, the pattern as renderings of one unit.
+MoneySymbols symbolsApart(const QString &decimal, const QString &group, const QString &grouping,
+                          const QString &positiveOne, const QString &negativeOne, const QString &symbol)
+{
+    MoneySymbols s;
+    s.decimal = decimal;
+    s.group = group;
+    s.setGrouping(grouping);
+    s.decimals = 2;
+    s.symbol = symbol;
+    s.setPattern(positiveOne, negativeOne);
+    return s;
+}
+
+} // namespace
+
+void TestConversions::moneySymbolsApart_data()
+{
+    QTest::addColumn<MoneySymbols>("symbols");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("text");
+
+    // The worked example (work 09:00-17:00 at 12.35, overtime 17:00-19:00 at 18.53, tax 17.5 %;
+    // 22 days at 20 %), worked out by hand: 135.86, -23.7755, 112.0845; 2988.92, -597.784, 2391.136.
+    const MoneySymbols us = symbolsApart(".", ",", "3;0", "$1.00", "($1.00)", "$");
+    QTest::newRow("dollars: day gross") << us << qint64(1358600) << "$135.86";
+    QTest::newRow("dollars: day tax") << us << qint64(-237755) << "($23.78)";
+    QTest::newRow("dollars: days gross") << us << qint64(29889200) << "$2,988.92";
+    QTest::newRow("dollars: days net") << us << qint64(23911360) << "$2,391.14";
+    const MoneySymbols swiss = symbolsApart(".", "'", "3;0", "1.00 CHF", "-1.00 CHF", "CHF");
+    QTest::newRow("francs: day net") << swiss << qint64(1120845) << "112.08 CHF";
+    QTest::newRow("francs: days tax") << swiss << qint64(-5977840) << "-597.78 CHF";
+    QTest::newRow("francs: days gross") << swiss << qint64(29889200) << "2'988.92 CHF";
+    const MoneySymbols austrian = symbolsApart(",", "\u00A0", "3;0", "\u20AC 1,00", "-\u20AC 1,00", "\u20AC");
+    QTest::newRow("euros, no-break space: days net") << austrian << qint64(23911360) << "\u20AC 2\u00A0391,14";
+    QTest::newRow("euros: millions") << austrian << qint64(12345678900) << "\u20AC 1\u00A0234\u00A0567,89";
+    // Grouping texts: lakh (3;2;0), one group only (3), none (0).
+    const MoneySymbols lakh = symbolsApart(".", ",", "3;2;0", "\u20B91.00", "-\u20B91.00", "\u20B9");
+    QTest::newRow("lakh") << lakh << qint64(12345678900) << "\u20B912,34,567.89";
+    const MoneySymbols once = symbolsApart(".", ",", "3", "$1.00", "-$1.00", "$");
+    QTest::newRow("one group") << once << qint64(12345678900) << "$1234,567.89";
+    const MoneySymbols none = symbolsApart(".", ",", "0", "$1.00", "-$1.00", "$");
+    QTest::newRow("no grouping") << none << qint64(12345678900) << "$1234567.89";
+}
+
+void TestConversions::moneySymbolsApart()
+{
+    QFETCH(MoneySymbols, symbols);
+    QFETCH(qint64, value);
+    QFETCH(QString, text);
+    QCOMPARE(MoneyText::format(value, symbols), text);
+    // The text reads back with the same symbols, and the money decimal types.
+    QCOMPARE(MoneyText::parse(text, symbols), MoneyText::roundToDecimals(value, 2) * 100);
+    QVERIFY(MoneyText::acceptsTypedText(symbols.decimal, QStringLiteral("12"), 2, symbols));
+    QCOMPARE(MoneyText::parse(QStringLiteral("12") + symbols.decimal + QStringLiteral("35"), symbols), qint64(123500));
 }
 
 void TestConversions::moneyBareNumber_data()
@@ -327,10 +391,10 @@ void TestConversions::moneyBareNumber()
     QFETCH(QString, locale);
     QFETCH(qint64, value);
     QFETCH(QString, text);
-    const QLocale loc(locale);
-    QCOMPARE(MoneyText::bareNumber(value, loc), text);
-    QCOMPARE(MoneyText::parse(text, loc), MoneyText::roundToDecimals(value, MoneyText::currencyDecimals(loc))
-                 * (MoneyText::currencyDecimals(loc) == 2 ? 100 : 10000));
+    const MoneySymbols symbols = MoneySymbols::fromLocale(QLocale(locale));
+    QCOMPARE(MoneyText::bareNumber(value, symbols), text);
+    QCOMPARE(MoneyText::parse(text, symbols), MoneyText::roundToDecimals(value, symbols.decimals)
+                 * (symbols.decimals == 2 ? 100 : 10000));
 }
 
 void TestConversions::moneyParse_data()
@@ -376,7 +440,7 @@ void TestConversions::moneyParse()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(qint64, value);
-    QCOMPARE(MoneyText::parse(text, QLocale(locale)), value);
+    QCOMPARE(MoneyText::parse(text, MoneySymbols::fromLocale(QLocale(locale))), value);
 }
 
 void TestConversions::moneyTyping_data()
@@ -404,7 +468,7 @@ void TestConversions::moneyTyping()
     QFETCH(QChar, typed);
     QFETCH(int, position);
     QFETCH(bool, accepted);
-    QCOMPARE(MoneyText::acceptsTyped(typed.unicode(), position, QLocale(locale)), accepted);
+    QCOMPARE(MoneyText::acceptsTyped(typed.unicode(), position, MoneySymbols::fromLocale(QLocale(locale))), accepted);
 }
 
 void TestConversions::spinTypedText_data()
@@ -475,7 +539,7 @@ void TestConversions::moneyTypedText()
     QFETCH(int, position);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(MoneyText::acceptsTypedText(typed, text, position, QLocale(locale)), accepted);
+    QCOMPARE(MoneyText::acceptsTypedText(typed, text, position, MoneySymbols::fromLocale(QLocale(locale))), accepted);
 }
 
 void TestConversions::moneyPasted_data()
@@ -545,13 +609,13 @@ void TestConversions::moneyPasted_data()
     QTest::newRow("digits into the field") << "en_US" << "1.5" << 1 << "23" << "23";
     QTest::newRow("decimals after the field's digits") << "en_US" << "12" << 2 << ".5" << ".5";
     QTest::newRow("digits that take it beyond the range") << "en_US" << "99999" << 5 << "9999999999" << Refused;
-    // Digits of other scripts and beyond 16 bits read as digits.
-    QTest::newRow("Arabic-Indic digits") << "en_US" << "" << 0 << QStringLiteral("\u0661\u0662") << "\u0661\u0662";
+    // Digits of other scripts and beyond 16 bits read as digits, and go in as the field's.
+    QTest::newRow("Arabic-Indic digits") << "en_US" << "" << 0 << QStringLiteral("\u0661\u0662") << "12";
     QTest::newRow("ar_EG separators")
         << "ar_EG" << "" << 0 << QStringLiteral("\u0661\u066C\u0662\u0663\u0664\u066B\u0665")
-        << QStringLiteral("\u0661\u0662\u0663\u0664") + QLocale(QStringLiteral("ar_EG")).decimalPoint() + "\u0665";
+        << QStringLiteral("\u0661\u0662\u0663\u0664") + MoneySymbols::fromLocale(QLocale(QStringLiteral("ar_EG"))).decimal + "\u0665";
     QTest::newRow("digit outside the 16-bit range")
-        << "en_US" << "1" << 1 << QString::fromUcs4(U"\U0001D7D9") << QString::fromUcs4(U"\U0001D7D9");
+        << "en_US" << "1" << 1 << QString::fromUcs4(U"\U0001D7D9") << "1";
 }
 
 void TestConversions::moneyPasted()
@@ -561,7 +625,7 @@ void TestConversions::moneyPasted()
     QFETCH(int, position);
     QFETCH(QString, pasted);
     QFETCH(QString, inserted);
-    const std::optional<QString> read = MoneyText::readPasted(pasted, text, position, QLocale(locale));
+    const std::optional<QString> read = MoneyText::readPasted(pasted, text, position, MoneySymbols::fromLocale(QLocale(locale)));
     QCOMPARE(read.value_or(QStringLiteral("refused")), inserted);
 }
 
@@ -573,15 +637,16 @@ void TestConversions::moneyShownPastesBackInEveryLocale()
     const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     QVERIFY(locales.contains(QLocale(QStringLiteral("ar_EG"))));
     for (const QLocale &locale : locales) {
-        const int decimals = MoneyText::currencyDecimals(locale);
+        const MoneySymbols symbols = MoneySymbols::fromLocale(locale);
+        const int decimals = symbols.decimals;
         for (qint64 amount : {qint64(12345678900), qint64(-12345678900), qint64(50000), qint64(-2377550)}) {
-            const QString shown = MoneyText::format(amount, locale);
-            const std::optional<QString> read = MoneyText::readPasted(shown, QString(), 0, locale);
+            const QString shown = MoneyText::format(amount, symbols);
+            const std::optional<QString> read = MoneyText::readPasted(shown, QString(), 0, symbols);
             QVERIFY2(read, qPrintable(locale.name() + u' ' + shown));
             qint64 step = 1;
             for (int i = decimals; i < 4; ++i)
                 step *= 10;
-            QCOMPARE(MoneyText::parse(*read, locale), MoneyText::roundToDecimals(amount, decimals) * step);
+            QCOMPARE(MoneyText::parse(*read, symbols), MoneyText::roundToDecimals(amount, decimals) * step);
         }
     }
 }

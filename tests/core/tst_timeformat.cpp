@@ -63,6 +63,8 @@ private slots:
     void forPicker();
     void forPickerWrittenFormat_data();
     void forPickerWrittenFormat();
+    void dayHalvesAsWritten_data();
+    void dayHalvesAsWritten();
     void everyLocaleShowsAPlainTime_data();
     void everyLocaleShowsAPlainTime();
     void dayHalfForTyped_data();
@@ -74,24 +76,24 @@ void TestTimeFormat::forPicker_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("format");
 
-    QTest::newRow("en_US") << "en_US" << "h:mm:ss AP";
+    QTest::newRow("en_US") << "en_US" << "h:mm:ss Ap";
     QTest::newRow("de_DE") << "de_DE" << "HH:mm:ss";
     QTest::newRow("ja_JP: the seconds' unit stays") << "ja_JP" << QString::fromUtf8("H時mm分ss秒");
-    QTest::newRow("ko_KR: AM/PM before the hour") << "ko_KR" << QString::fromUtf8("AP h시 m분 s초");
-    QTest::newRow("ar_EG") << "ar_EG" << "h:mm:ss AP";
+    QTest::newRow("ko_KR: AM/PM before the hour") << "ko_KR" << QString::fromUtf8("Ap h시 m분 s초");
+    QTest::newRow("ar_EG") << "ar_EG" << "h:mm:ss Ap";
     // A day period Qt cannot show gives its place to AM/PM; the zone goes with its brackets.
-    QTest::newRow("zh_TW") << "zh_TW" << "APh:mm:ss";
+    QTest::newRow("zh_TW") << "zh_TW" << "Aph:mm:ss";
     QTest::newRow("zh_CN: zone before the time") << "zh_CN" << "HH:mm:ss";
     QTest::newRow("es_ES: zone in round brackets") << "es_ES" << "H:mm:ss";
     QTest::newRow("be_BY: the comma before the zone goes") << "be_BY" << "HH:mm:ss";
-    QTest::newRow("sq_AL: after AM/PM too") << "sq_AL" << "h:mm:ss AP";
+    QTest::newRow("sq_AL: after AM/PM too") << "sq_AL" << "h:mm:ss Ap";
     QTest::newRow("bg_BG: an abbreviation keeps its point") << "bg_BG" << QString::fromUtf8("H:mm:ss 'ч'.");
     QTest::newRow("nds_DE: quoted text before the time") << "nds_DE" << "'Klock' H.mm:ss";
     QTest::newRow("th_TH: words between the fields")
         << "th_TH" << QString::fromUtf8("H นาฬิกา mm นาที ss วินาที");
     // Qt reads an AM/PM before the time only when its two texts are equally long.
-    QTest::newRow("as_IN: AM/PM moves after the time") << "as_IN" << "h.mm.ss AP";
-    QTest::newRow("ee_GH: quoted text stays before") << "ee_GH" << "'ga' h:mm:ss AP";
+    QTest::newRow("as_IN: AM/PM moves after the time") << "as_IN" << "h.mm.ss Ap";
+    QTest::newRow("ee_GH: quoted text stays before") << "ee_GH" << "'ga' h:mm:ss Ap";
     QTest::newRow("C") << "C" << "HH:mm:ss";
 }
 
@@ -133,27 +135,27 @@ void TestTimeFormat::forPickerWrittenFormat_data()
     QTest::newRow("a word stops at a closing bracket")
         << "fr_FR" << QString::fromUtf8("(zzzz)à HH:mm:ss") << QString::fromUtf8("à HH:mm:ss");
     QTest::newRow("zone in brackets between the time and AM/PM")
-        << "en_US" << "h:mm:ss (zzzz) AP" << "h:mm:ss AP";
-    QTest::newRow("zone glued to the seconds") << "en_US" << "h:mm:ssz AP" << "h:mm:ss AP";
+        << "en_US" << "h:mm:ss (zzzz) AP" << "h:mm:ss Ap";
+    QTest::newRow("zone glued to the seconds") << "en_US" << "h:mm:ssz AP" << "h:mm:ss Ap";
     QTest::newRow("spaces the user left around the time") << "en_GB" << " HH:mm:ss " << "HH:mm:ss";
     QTest::newRow("a dash joined the zone to the time") << "en_GB" << "zzzz-HH:mm:ss" << "HH:mm:ss";
     QTest::newRow("zone between two fields keeps one separator")
         << "en_GB" << "HH:mm z:ss" << "HH:mm:ss";
     // Where AM/PM stands
     QTest::newRow("12-hour clock without AM/PM gets it after the time")
-        << "en_US" << "h:mm:ss" << "h:mm:ss AP";
-    QTest::newRow("AM/PM after a dropped zone") << "en_US" << "h:mm:ss zzzz" << "h:mm:ss AP";
+        << "en_US" << "h:mm:ss" << "h:mm:ss Ap";
+    QTest::newRow("AM/PM after a dropped zone") << "en_US" << "h:mm:ss zzzz" << "h:mm:ss Ap";
     QTest::newRow("AM/PM a space apart from a space left at the end")
-        << "en_US" << "h:mm:ss " << "h:mm:ss AP";
-    QTest::newRow("AM/PM not where a dropped zone stood") << "en_US" << "zzzz h:mm:ss" << "h:mm:ss AP";
-    QTest::newRow("AM/PM first, texts equally long") << "en_US" << "AP h:mm:ss" << "AP h:mm:ss";
-    QTest::newRow("AM/PM first, texts unequal") << "bs_BA" << "AP h:mm:ss" << "h:mm:ss AP";
-    QTest::newRow("AM/PM glued first, texts unequal") << "bs_BA" << "APh:mm:ss" << "h:mm:ss AP";
+        << "en_US" << "h:mm:ss " << "h:mm:ss Ap";
+    QTest::newRow("AM/PM not where a dropped zone stood") << "en_US" << "zzzz h:mm:ss" << "h:mm:ss Ap";
+    QTest::newRow("AM/PM first, texts equally long") << "en_US" << "AP h:mm:ss" << "Ap h:mm:ss";
+    QTest::newRow("AM/PM first, texts unequal") << "bs_BA" << "AP h:mm:ss" << "h:mm:ss Ap";
+    QTest::newRow("AM/PM glued first, texts unequal") << "bs_BA" << "APh:mm:ss" << "h:mm:ss Ap";
     QTest::newRow("day period first, texts equally long")
-        << "en_US" << "B h:mm:ss" << "AP h:mm:ss";
-    QTest::newRow("day period first, texts unequal") << "bs_BA" << "B h:mm:ss" << "h:mm:ss AP";
-    QTest::newRow("lone h with AM/PM, no seconds") << "en_US" << "h:mm AP" << "h:mm AP";
-    QTest::newRow("lone h with lower-case AM/PM last") << "bs_BA" << "h:mm:ss ap" << "h:mm:ss ap";
+        << "en_US" << "B h:mm:ss" << "Ap h:mm:ss";
+    QTest::newRow("day period first, texts unequal") << "bs_BA" << "B h:mm:ss" << "h:mm:ss Ap";
+    QTest::newRow("lone h with AM/PM, no seconds") << "en_US" << "h:mm AP" << "h:mm Ap";
+    QTest::newRow("lone h with lower-case AM/PM last") << "bs_BA" << "h:mm:ss ap" << "h:mm:ss Ap";
     QTest::newRow("24-hour clock with a day period drops it") << "en_US" << "HH:mm:ss B" << "HH:mm:ss";
 }
 
@@ -163,6 +165,33 @@ void TestTimeFormat::forPickerWrittenFormat()
     QFETCH(QString, written);
     QFETCH(QString, format);
     QCOMPARE(TimeFormat::forPicker(QLocale(locale), written), format);
+}
+
+// The AM/PM texts show as the locale (or the user) writes them, in whatever case the format
+// that names them asks for: India's English writes "am" and "pm" in small letters (CLDR).
+void TestTimeFormat::dayHalvesAsWritten_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("morning");
+    QTest::addColumn<QString>("evening");
+
+    QTest::newRow("en_IN, capitals asked") << "en_IN" << "h:mm:ss AP" << "9:00:00 am" << "7:00:00 pm";
+    QTest::newRow("en_IN, own data") << "en_IN" << QString() << "9:00:00 am" << "7:00:00 pm";
+    QTest::newRow("en_US, small letters asked") << "en_US" << "h:mm:ss ap" << "9:00:00 AM" << "7:00:00 PM";
+    QTest::newRow("en_US, one letter asked") << "en_US" << "h:mm:ss a" << "9:00:00 AM" << "7:00:00 PM";
+}
+
+void TestTimeFormat::dayHalvesAsWritten()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, written);
+    QFETCH(QString, morning);
+    QFETCH(QString, evening);
+    const QLocale loc(locale);
+    const QString format = written.isEmpty() ? TimeFormat::forPicker(loc) : TimeFormat::forPicker(loc, written);
+    QCOMPARE(loc.toString(QTime(9, 0), format), morning);
+    QCOMPARE(loc.toString(QTime(19, 0), format), evening);
 }
 
 void TestTimeFormat::everyLocaleShowsAPlainTime_data()

@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput in(data, size);
     const Currency &currency = currencies()[size_t(in.pick(int(currencies().size())))];
     const QLocale &locale = currency.locale;
+    const MoneySymbols symbols = MoneySymbols::fromLocale(locale);
 
-    const int decimals = MoneyText::currencyDecimals(locale);
+    const int decimals = symbols.decimals;
     FUZZ_CHECK(decimals == currency.decimals, QStringLiteral("locale %1 gives %2").arg(locale.name()).arg(decimals));
 
     const qint64 amount = someAmount(in);
@@ -79,17 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // of the count reads as 0, as text that does not convert does.
     const bool fits = back >= std::numeric_limits<qint64>::min() && back <= std::numeric_limits<qint64>::max();
     const qint64 expected = fits ? qint64(back) : 0;
-    const QString shown = MoneyText::format(amount, locale);
-    const qint64 read = MoneyText::parse(shown, locale);
+    const QString shown = MoneyText::format(amount, symbols);
+    const qint64 read = MoneyText::parse(shown, symbols);
     FUZZ_CHECK(read == expected, about() + QStringLiteral(", shown %1, read %2, expected %3")
                                                .arg(FuzzCheck::show(shown)).arg(read).arg(expected));
-    const QString bare = MoneyText::bareNumber(amount, locale);
-    const qint64 readBare = MoneyText::parse(bare, locale);
+    const QString bare = MoneyText::bareNumber(amount, symbols);
+    const qint64 readBare = MoneyText::parse(bare, symbols);
     FUZZ_CHECK(readBare == expected, about() + QStringLiteral(", bare %1, read %2, expected %3")
                                                    .arg(FuzzCheck::show(bare)).arg(readBare).arg(expected));
 
     // Any text: read without a crash, and within the range by construction of the count.
     const QString text = in.someText();
-    MoneyText::parse(text, locale);
+    MoneyText::parse(text, symbols);
     return 0;
 }

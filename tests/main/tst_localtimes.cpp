@@ -26,11 +26,11 @@ struct Clock
 };
 
 const Clock Clocks[] = {
-    {"en_US", "h:mm:ss AP", "a", "p", false},
-    {"hi_IN", "h:mm:ss AP", "A", "P", false},
-    {"ar_EG", "h:mm:ss AP", "\u0635", "\u0645", false}, // ص, م
-    {"ko_KR", "AP h\uc2dc m\ubd84 s\ucd08", "\uc804", "\ud6c4", true}, // 오전 and 오후 differ in 전 and 후
-    {"zh_TW", "APh:mm:ss", "\u4e0a", "\u4e0b", true}, // 上午, 下午
+    {"en_US", "h:mm:ss Ap", "a", "p", false},
+    {"hi_IN", "h:mm:ss Ap", "A", "P", false},
+    {"ar_EG", "h:mm:ss Ap", "\u0635", "\u0645", false}, // ص, م
+    {"ko_KR", "Ap h\uc2dc m\ubd84 s\ucd08", "\uc804", "\ud6c4", true}, // 오전 and 오후 differ in 전 and 후
+    {"zh_TW", "Aph:mm:ss", "\u4e0a", "\u4e0b", true}, // 上午, 下午
     {"ja_JP", "H\u6642mm\u5206ss\u79d2", nullptr, nullptr, false},
     {"es_MX", "HH:mm:ss", nullptr, nullptr, false},
 };
@@ -147,11 +147,11 @@ void TestLocalTimes::typedEndOfWork_data()
     }
     // The AM/PM letters of Arabic with the digits of Arabic keyboards.
     QTest::newRow("ar_EG: Arabic-Indic 8, then AM refused")
-        << "ar_EG" << "h:mm:ss AP" << "tpTo"
+        << "ar_EG" << "h:mm:ss Ap" << "tpTo"
         << QStringList{QString::fromUtf8("\u0668"), "Right", "Right", "Right", QString::fromUtf8("\u0635")}
         << QStringList{EndWork} << QStringList{"09:00", "17:00"} << 8.0;
     QTest::newRow("ar_EG: Arabic-Indic 11, then AM taken")
-        << "ar_EG" << "h:mm:ss AP" << "tpTo"
+        << "ar_EG" << "h:mm:ss Ap" << "tpTo"
         << QStringList{QString::fromUtf8("\u0661\u0661"), "Right", "Right", "Right", QString::fromUtf8("\u0635"),
                        "Tab"}
         << QStringList{} << QStringList{"09:00", "11:00"} << 2.0;
@@ -182,7 +182,13 @@ void TestLocalTimes::typedEndOfWork()
     if (keys.last() != QLatin1String("Tab") && keys.last() != QLatin1String("Down"))
         QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(QStringList({MainWindowDriver::shown(d.tpFrom), MainWindowDriver::shown(d.tpTo)}), times);
-    QCOMPARE(target->text(), QLocale().toString(target->time(), format));
+    // In the locale's format, with the ASCII digits every field of the window shows.
+    QString expected = QLocale().toString(target->time(), format);
+    for (QChar &c : expected) {
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+            c = QChar(u'0' + (c.unicode() - 0x0660));
+    }
+    QCOMPARE(target->text(), expected);
     QCOMPARE(double(d.spMain->value()), hours);
     // The overtime follows every end of work the picker takes.
     QCOMPARE(MainWindowDriver::shown(d.tpOverFrom), times.at(1));

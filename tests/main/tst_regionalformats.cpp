@@ -95,6 +95,10 @@ private slots:
     void categoriesThroughTheWindow();
     void oneLocaleShowsWhatItShowedBefore_data();
     void oneLocaleShowsWhatItShowedBefore();
+    void moneyApartFromNumbers_data();
+    void moneyApartFromNumbers();
+    void dayHalvesAsWritten();
+    void oneSetOfDigits();
 };
 
 void TestRegionalFormats::init()
@@ -205,6 +209,91 @@ void TestRegionalFormats::oneLocaleShowsWhatItShowedBefore()
     MainWindowDriver d;
     enterADay(d, separator);
     QCOMPARE(everythingShown(d), before);
+}
+
+void TestRegionalFormats::moneyApartFromNumbers_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("moneyDecimal");
+    QTest::addColumn<QString>("numberDecimal");
+    QTest::addColumn<QStringList>("figures");
+
+    // The worked example: work 09:00 to 17:00 at 12.35 and overtime 17:00 to 19:00 at 18.53, tax
+    // 17.5 %; 22 working days taxed at 20 %. By hand: the day grosses 135.86, taxed 23.7755, nets
+    // 112.0845; 22 days gross 2988.92, taxed 597.784, net 2391.136; two decimals, half to even.
+    QTest::newRow("money with a point, numbers with a comma")
+        << QStringList{"LANG=en_US.UTF-8", "LC_MONETARY=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"} << "." << ","
+        << QStringList{"$135.86", "($23.78)", "$112.08", "$2,988.92", "($597.78)", "$2,391.14"};
+    // Austrian money (Qt's data: a no-break space between thousands, the euro after the amount)
+    // beside German numbers, grouped with a dot.
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("money grouped with a no-break space, numbers with a dot")
+        << QStringList{"LANG=en_US.UTF-8", "LC_MONETARY=de_AT.UTF-8", "LC_NUMERIC=de_DE.UTF-8"} << "," << ","
+        << QStringList{"135,86" + nbsp + "€", "-23,78" + nbsp + "€", "112,08" + nbsp + "€",
+                       "2" + nbsp + "988,92" + nbsp + "€", "-597,78" + nbsp + "€", "2" + nbsp + "391,14" + nbsp + "€"};
+}
+
+void TestRegionalFormats::moneyApartFromNumbers()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, moneyDecimal);
+    QFETCH(QString, numberDecimal);
+    QFETCH(QStringList, figures);
+    RegionalFormats::install(FormatLocales::fromEnvironment(environment(settings)));
+    MainWindowDriver d;
+    d.click(d.cbMain);
+    QVERIFY(d.cbMain->isChecked());
+    typeInto(d, d.edSalRate, "12" + moneyDecimal + "35");
+    typeInto(d, d.edOverRate, "18" + moneyDecimal + "53");
+    typeInto(d, d.edTaxRate, "17" + numberDecimal + "5");
+    typeInto(d, d.spWork, QStringLiteral("22"));
+    typeInto(d, d.edTaxRateWork, QStringLiteral("20"));
+    d.tab();
+    QCOMPARE(d.spMain->text(), "8" + numberDecimal + "0");
+    QCOMPARE(d.edSalRate->value(), qint64(123500));
+    const QStringList shown{d.edGross->text(),      d.edTaxDeduct->text(),      d.edNet->text(),
+                            d.edGrossWork->text(), d.edTaxDeductWork->text(), d.edNetWork->text()};
+    QCOMPARE(shown, figures);
+}
+
+// The day halves as the locale writes them, in their own small letters, and whole in the field:
+// US Spanish writes "a. m." and "p. m." (Qt's data), which the field narrows its font to hold.
+void TestRegionalFormats::dayHalvesAsWritten()
+{
+    RegionalFormats::install(FormatLocales::fromEnvironment(environment({"LANG=en_US.UTF-8", "LC_TIME=es_US.UTF-8"})));
+    MainWindowDriver d;
+    QCOMPARE(d.tpFrom->text(), QStringLiteral("9:00:00 a.\u00a0m."));
+    QCOMPARE(d.tpOverTo->text(), QStringLiteral("7:00:00 p.\u00a0m."));
+    for (TimePicker *picker : {d.tpFrom, d.tpTo, d.tpOverFrom, d.tpOverTo}) {
+        const QLineEdit *edit = picker->findChild<QLineEdit *>();
+        const int room = edit->contentsRect().width() - 4;
+        for (const QTime time : {QTime(10, 58, 58), QTime(22, 58, 58)}) {
+            const QString text = picker->locale().toString(time, picker->displayFormat());
+            const qreal width = QFontMetricsF(edit->font()).horizontalAdvance(text);
+            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: %2 takes %3 of %4 pixels at stretch %5")
+                                                   .arg(picker->objectName(), text).arg(width).arg(room).arg(edit->font().stretch())));
+        }
+    }
+}
+
+// Qt's data gives Egyptian Arabic its Arabic-Indic digits, which the hours and tax fields have
+// never shown: money, times and the Calendar show the same ASCII digits as they do.
+void TestRegionalFormats::oneSetOfDigits()
+{
+    RegionalFormats::install(FormatLocales::fromEnvironment(environment({"LANG=en_US.UTF-8", "LC_ALL=ar_EG.UTF-8"})));
+    MainWindowDriver d;
+    enterADay(d, QLocale(QStringLiteral("ar_EG")).decimalPoint());
+    const QStringList shown = everythingShown(d);
+    const QString all = shown.join(u'|');
+    QVERIFY2(!all.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"))),
+             qPrintable(all));
+    // Every field and the Calendar's today line have digits to show.
+    for (const QString &text : shown) {
+        if (text.startsWith(QLatin1String("first day")) || !text.contains(u'='))
+            continue;
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(text));
+    }
+    QVERIFY2(shown.last().contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(shown.last()));
 }
 
 QTEST_MAIN(TestRegionalFormats)
