@@ -6,7 +6,8 @@
 #
 #   workdir=$(mktemp -d); trap stop_started EXIT; start_x11_desktop
 #
-# `pids` holds what was started, in order; a caller adds its own processes to be stopped too.
+# `pids` holds what was started, in order; a caller adds its own processes to be stopped too,
+# and may define a function `stopping`, run once they have ended (a Wine server to end, say).
 
 pids=()
 
@@ -19,6 +20,9 @@ stop_started() {
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null
     done
+    if declare -F stopping >/dev/null; then
+        stopping
+    fi
     rm -rf "$workdir"
 }
 

@@ -26,6 +26,8 @@ done
 
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-for.sh"
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11-desktop.sh"
 
 # What each language shows: --help's description and the Calendar window's title.
 declare -A description=(
@@ -77,18 +79,7 @@ rows+=(
     "de/ja|LANGUAGE=ja:de LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
     "en/zh_CN|LANGUAGE=zh_CN LANG=C.UTF-8 FONTCONFIG_FILE=$dejavu_only"
 )
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+trap stop_started EXIT
 # Only the settings of a row reach the program, and what any session has: PATH, the runtime
 # folder (without one Qt says so on the terminal) and, in a sanitizer build, the sanitizers' options.
 kept=(PATH="$PATH")
@@ -98,15 +89,7 @@ done
 runtime=$workdir/runtime
 mkdir -m 700 "$runtime"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$workdir/display" || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-display=":$(tr -d '[:space:]' <"$workdir/display")"
-DISPLAY=$display openbox >"$workdir/openbox.log" 2>&1 &
-pids+=($!)
-openbox_ready() { DISPLAY=$display xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; }
-wait_for 10 openbox_ready || fail "openbox did not start: $(cat "$workdir/openbox.log")"
-export DISPLAY=$display
+start_x11_desktop
 
 for row in "${rows[@]}"; do
     expected=${row%%|*}

@@ -27,31 +27,13 @@ done
 
 # shellcheck source=/dev/null
 source "$top/scripts/wait-for.sh"
+# shellcheck source=/dev/null
+source "$top/scripts/x11-desktop.sh"
 
 workdir=$(mktemp -d)
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null
-    done
-    WINEPREFIX=$workdir/prefix wineserver -k 2>/dev/null
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$workdir/display" || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
-unset WAYLAND_DISPLAY
-openbox >"$workdir/openbox.log" 2>&1 &
-pids+=($!)
-openbox_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; }
-wait_for 10 openbox_ready || fail "openbox did not start: $(cat "$workdir/openbox.log")"
+stopping() { WINEPREFIX=$workdir/prefix wineserver -k 2>/dev/null; }
+trap stop_started EXIT
+start_x11_desktop
 
 # A prefix of this test's own, in US English, with the Region settings changed as a user may
 # (region-settings.sh): a comma for decimals, a 24-hour clock without seconds.
