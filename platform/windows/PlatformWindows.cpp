@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -85,15 +86,27 @@ char32_t regionDigits()
     return U'0';
 }
 
+// Every plug-in is linked into the program. Qt would still look for others in the folder its own
+// build was installed in, on the current drive (C:\hourwise-windows-qt\plugins), and in the
+// program's folder: a folder that another user of the machine may be able to create, and a DLL
+// found there would run in the user's program. Nothing is loaded from outside the program.
+void loadNoPluginsFromOutside()
+{
+    QCoreApplication::setLibraryPaths(QStringList());
+}
+
 } // namespace
 
 void beforeApplication(int, char *[], void (*)())
 {
     // A Windows session always has its desktop: nothing to guard.
+    loadNoPluginsFromOutside();
 }
 
 void afterApplication()
 {
+    // The application object puts the program's folder back on the list as it is made.
+    loadNoPluginsFromOutside();
 }
 
 FormatLocales regionalFormats()
