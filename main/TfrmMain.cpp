@@ -6,6 +6,7 @@
 #include "Calculator.h"
 #include "CheckBox.h"
 #include "CurrencyEdit.h"
+#include "DefaultDay.h"
 #include "FloatEdit.h"
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
@@ -29,12 +30,6 @@
 TfrmMain *frmMain = nullptr;
 
 namespace {
-
-// The default day; its work range is what a refused start or end falls back to.
-using TimeRangeRules::FallbackEndOfWork;
-using TimeRangeRules::FallbackStartOfWork;
-constexpr double DefaultEndOfOvertime = 19.0 / 24.0;
-constexpr long double DefaultWorkingDays = 5.0L;
 
 QString warningText(TimeRangeRules::Warning warning)
 {
@@ -447,21 +442,21 @@ void TfrmMain::btnResetClick()
 
 void TfrmMain::ResetAll()
 {
-    ui->tpFrom->setTimeValue(FallbackStartOfWork);
-    ui->tpTo->setTimeValue(FallbackEndOfWork);
+    ui->tpFrom->setTimeValue(DefaultDay::StartOfWork);
+    ui->tpTo->setTimeValue(DefaultDay::EndOfWork);
     ui->spMain->setValue(TimeOfDay::HoursBetween(ui->tpFrom->timeValue(), ui->tpTo->timeValue()));
-    ui->tpOverFrom->setTimeValue(FallbackEndOfWork);
-    ui->tpOverTo->setTimeValue(DefaultEndOfOvertime);
+    ui->tpOverFrom->setTimeValue(DefaultDay::StartOfOvertime);
+    ui->tpOverTo->setTimeValue(DefaultDay::EndOfOvertime);
     ui->spOverMain->setValue(TimeOfDay::HoursBetween(ui->tpOverFrom->timeValue(), ui->tpOverTo->timeValue()));
     // The rates, tax rates and working days are the default day's before the box is cleared: a
     // checked box runs cbMainClick, which recomputes, and figures of the day being thrown away
     // (an overflow among them) have nothing to report.
-    ui->edSalRate->setValue(0);
-    ui->edOverRate->setValue(0);
-    ui->edTaxRate->setValue(0);
-    ui->spWork->setValue(DefaultWorkingDays);
-    ui->edTaxRateWork->setValue(0);
-    ui->cbMain->setChecked(false);
+    ui->edSalRate->setValue(DefaultDay::SalaryRate);
+    ui->edOverRate->setValue(DefaultDay::OvertimeRate);
+    ui->edTaxRate->setValue(DefaultDay::TaxRate);
+    ui->spWork->setValue(DefaultDay::WorkingDays);
+    ui->edTaxRateWork->setValue(DefaultDay::WorkingDaysTaxRate);
+    ui->cbMain->setChecked(DefaultDay::OvertimeCounted);
     // The income figures go with the day they came from, so that a working-days or tax-rate
     // field left after the reset does not show figures of the day before it.
     m_earnings.clear();
