@@ -221,13 +221,6 @@ void TfrmMain::moveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *
     end->setTimeValue(addHoursTo(start->timeValue(), hours->value()));
 }
 
-void TfrmMain::recompute()
-{
-    CalcGross();
-    CalcTax();
-    CalcWorkDays();
-}
-
 void TfrmMain::tpFromChange()
 {
     CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
@@ -251,37 +244,37 @@ void TfrmMain::tpOverToChange()
 void TfrmMain::tpFromExit()
 {
     CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::tpToExit()
 {
     CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::tpOverFromExit()
 {
     CheckTimeRange(ui->tpOverFrom, ui->tpOverTo, ui->spOverMain, rkOvertime);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::tpOverToExit()
 {
     CheckTimeRange(ui->tpOverFrom, ui->tpOverTo, ui->spOverMain, rkOvertime);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::spMainExit()
 {
     moveEndFromHours(ui->tpFrom, ui->spMain, ui->tpTo);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::spOverMainExit()
 {
     moveEndFromHours(ui->tpOverFrom, ui->spOverMain, ui->tpOverTo);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::spMainTopClick()
@@ -308,7 +301,7 @@ void TfrmMain::tpFromKeyPress(int key)
 {
     if (KeyCodes::isEnter(key)) {
         CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
-        recompute();
+        CalcGross();
     }
 }
 
@@ -326,7 +319,7 @@ void TfrmMain::tpOverFromKeyPress(int key)
 {
     if (KeyCodes::isEnter(key)) {
         CheckTimeRange(ui->tpOverFrom, ui->tpOverTo, ui->spOverMain, rkOvertime);
-        recompute();
+        CalcGross();
     }
 }
 
@@ -338,7 +331,7 @@ void TfrmMain::tpOverToKeyPress(int key)
 void TfrmMain::spOverMainKeyPress(int key)
 {
     if (KeyCodes::isEnter(key))
-        recompute();
+        CalcGross();
 }
 
 void TfrmMain::cbMainClick()
@@ -355,51 +348,86 @@ void TfrmMain::cbMainClick()
         for (QWidget *control : ui->overtimeRateRow())
             control->setEnabled(true);
     }
-    recompute();
+    CalcGross();
 }
 
 // --- Earnings ----------------------------------------------------------------------------
 
+PayCalculation::Day TfrmMain::payDay() const
+{
+    PayCalculation::Day day;
+    day.workHours = ui->spMain->value();
+    day.salaryRate = ui->edSalRate->value();
+    day.overtime = ui->cbMain->isChecked();
+    // Overtime that does not count is not read.
+    if (day.overtime) {
+        day.overtimeHours = ui->spOverMain->value();
+        day.overtimeRate = ui->edOverRate->value();
+    }
+    day.taxRate = ui->edTaxRate->value();
+    day.workingDays = ui->spWork->value();
+    day.workingDaysTaxRate = ui->edTaxRateWork->value();
+    return day;
+}
+
+PayCalculation::Show TfrmMain::figureWriter()
+{
+    // Each box is written as soon as its figure is stored: a later step that fails leaves it.
+    return [this](PayCalculation::Figure figure, qint64 currency) {
+        using F = PayCalculation::Figure;
+        CurrencyEdit *box = nullptr;
+        switch (figure) {
+        case F::DayGross:
+            box = ui->edGross;
+            break;
+        case F::DayNet:
+            box = ui->edNet;
+            break;
+        case F::DayTaxDeduct:
+            box = ui->edTaxDeduct;
+            break;
+        case F::PeriodGross:
+            box = ui->edGrossWork;
+            break;
+        case F::PeriodNet:
+            box = ui->edNetWork;
+            break;
+        case F::PeriodTaxDeduct:
+            box = ui->edTaxDeductWork;
+            break;
+        }
+        box->setValue(currency);
+    };
+}
+
 void TfrmMain::CalcGross()
 {
-    m_earnings.computeDayBasePay(ui->spMain->value(), ui->edSalRate->value());
-    if (ui->cbMain->isChecked())
-        m_earnings.computeDayOverPay(ui->spOverMain->value(), ui->edOverRate->value());
-    else
-        m_earnings.clearDayOverPay();
-    ui->edGross->setValue(m_earnings.computeDayGross());
+    m_pay.wholeChain(payDay(), figureWriter());
 }
 
 void TfrmMain::CalcTax()
 {
-    // Net and deduction follow from the formulas for every rate: a tax-free day nets its gross.
-    m_earnings.computeDayTaxFrac(ui->edTaxRate->value());
-    ui->edNet->setValue(m_earnings.computeDayNet());
-    ui->edTaxDeduct->setValue(m_earnings.computeDayTaxDeduct());
+    m_pay.taxAndWorkingDays(payDay(), figureWriter());
 }
 
 void TfrmMain::CalcWorkDays()
 {
-    ui->edGrossWork->setValue(m_earnings.computePeriodGross(ui->spWork->value()));
-    m_earnings.computePeriodTaxFrac(ui->edTaxRateWork->value());
-    ui->edNetWork->setValue(m_earnings.computePeriodNet());
-    ui->edTaxDeductWork->setValue(m_earnings.computePeriodTaxDeduct());
+    m_pay.workingDaysOnly(payDay(), figureWriter());
 }
 
 void TfrmMain::edSalRateExit()
 {
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::edOverRateExit()
 {
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::edTaxRateExit()
 {
     CalcTax();
-    CalcWorkDays();
 }
 
 void TfrmMain::spWorkExit()
@@ -410,7 +438,7 @@ void TfrmMain::spWorkExit()
 void TfrmMain::edSalRateKeyPress(int key)
 {
     if (KeyCodes::isEnter(key))
-        recompute();
+        CalcGross();
 }
 
 void TfrmMain::edOverRateKeyPress(int key)
@@ -459,7 +487,7 @@ void TfrmMain::ResetAll()
     ui->cbMain->setChecked(DefaultDay::OvertimeCounted);
     // The income figures go with the day they came from, so that a working-days or tax-rate
     // field left after the reset does not show figures of the day before it.
-    m_earnings.clear();
+    m_pay.clear();
     ui->edGross->setValue(0);
     ui->edTaxDeduct->setValue(0);
     ui->edNet->setValue(0);
