@@ -32,6 +32,7 @@ public:
         long double workingDaysTaxRate = 0;
     };
 
+    // In the order a whole chain gives them; the window keeps its result boxes in this order too.
     enum class Figure { DayGross, DayNet, DayTaxDeduct, PeriodGross, PeriodNet, PeriodTaxDeduct };
 
     // Told of each figure as soon as its step has stored it, so that a box shows it even when a

@@ -374,29 +374,9 @@ PayCalculation::Show TfrmMain::figureWriter()
 {
     // Each box is written as soon as its figure is stored: a later step that fails leaves it.
     return [this](PayCalculation::Figure figure, qint64 currency) {
-        using F = PayCalculation::Figure;
-        CurrencyEdit *box = nullptr;
-        switch (figure) {
-        case F::DayGross:
-            box = ui->edGross;
-            break;
-        case F::DayNet:
-            box = ui->edNet;
-            break;
-        case F::DayTaxDeduct:
-            box = ui->edTaxDeduct;
-            break;
-        case F::PeriodGross:
-            box = ui->edGrossWork;
-            break;
-        case F::PeriodNet:
-            box = ui->edNetWork;
-            break;
-        case F::PeriodTaxDeduct:
-            box = ui->edTaxDeductWork;
-            break;
-        }
-        box->setValue(currency);
+        CurrencyEdit *const boxes[] = {ui->edGross,     ui->edNet,     ui->edTaxDeduct,
+                                       ui->edGrossWork, ui->edNetWork, ui->edTaxDeductWork}; // in Figure's order
+        boxes[int(figure)]->setValue(currency);
     };
 }
 
