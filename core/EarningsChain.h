@@ -5,10 +5,11 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
-// The income figures of one day and of the working days, computed step by step in extended
-// precision. The ten intermediate values live as long as the window; each step stores its value
-// and the steps that make a figure return it as a currency value (ten-thousandths) for its box. A step that overflows,
-// or whose figure does not fit the currency range, throws AppError and stores nothing.
+// The steps of the income chain, each in extended precision on the values the steps before it
+// stored; PayCalculation runs them in their order. Each step stores its value, and the steps that
+// make a figure return it as a currency value (ten-thousandths) for its box. A step that
+// overflows throws AppError and stores nothing; a figure that does not fit the currency range
+// throws it after its value is stored.
 class EarningsChain
 {
     Q_DECLARE_TR_FUNCTIONS(EarningsChain)

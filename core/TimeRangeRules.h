@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DefaultDay.h"
 #include "RangeKind.h"
 
 #include <vector>
@@ -13,9 +14,9 @@
 // the user sees every warning while the pickers still show what the rule refused.
 namespace TimeRangeRules {
 
-// What a refused start or end of work falls back to; also the times of the default day.
-constexpr double FallbackStartOfWork = 9.0 / 24.0;
-constexpr double FallbackEndOfWork = 17.0 / 24.0;
+// What a refused start or end of work falls back to: the times of the default day.
+constexpr double FallbackStartOfWork = DefaultDay::StartOfWork;
+constexpr double FallbackEndOfWork = DefaultDay::EndOfWork;
 // An overtime end derived from its start lies this many hours later.
 constexpr long double OvertimeLength = 2.0L;
 

@@ -6,6 +6,7 @@
 #include "Calculator.h"
 #include "CheckBox.h"
 #include "CurrencyEdit.h"
+#include "DefaultDay.h"
 #include "FloatEdit.h"
 #include "GuardedHandler.h"
 #include "KeyCodes.h"
@@ -29,12 +30,6 @@
 TfrmMain *frmMain = nullptr;
 
 namespace {
-
-// The default day; its work range is what a refused start or end falls back to.
-using TimeRangeRules::FallbackEndOfWork;
-using TimeRangeRules::FallbackStartOfWork;
-constexpr double DefaultEndOfOvertime = 19.0 / 24.0;
-constexpr long double DefaultWorkingDays = 5.0L;
 
 QString warningText(TimeRangeRules::Warning warning)
 {
@@ -226,13 +221,6 @@ void TfrmMain::moveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *
     end->setTimeValue(addHoursTo(start->timeValue(), hours->value()));
 }
 
-void TfrmMain::recompute()
-{
-    CalcGross();
-    CalcTax();
-    CalcWorkDays();
-}
-
 void TfrmMain::tpFromChange()
 {
     CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
@@ -256,37 +244,37 @@ void TfrmMain::tpOverToChange()
 void TfrmMain::tpFromExit()
 {
     CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::tpToExit()
 {
     CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::tpOverFromExit()
 {
     CheckTimeRange(ui->tpOverFrom, ui->tpOverTo, ui->spOverMain, rkOvertime);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::tpOverToExit()
 {
     CheckTimeRange(ui->tpOverFrom, ui->tpOverTo, ui->spOverMain, rkOvertime);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::spMainExit()
 {
     moveEndFromHours(ui->tpFrom, ui->spMain, ui->tpTo);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::spOverMainExit()
 {
     moveEndFromHours(ui->tpOverFrom, ui->spOverMain, ui->tpOverTo);
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::spMainTopClick()
@@ -313,7 +301,7 @@ void TfrmMain::tpFromKeyPress(int key)
 {
     if (KeyCodes::isEnter(key)) {
         CheckTimeRange(ui->tpFrom, ui->tpTo, ui->spMain, rkWork);
-        recompute();
+        CalcGross();
     }
 }
 
@@ -331,7 +319,7 @@ void TfrmMain::tpOverFromKeyPress(int key)
 {
     if (KeyCodes::isEnter(key)) {
         CheckTimeRange(ui->tpOverFrom, ui->tpOverTo, ui->spOverMain, rkOvertime);
-        recompute();
+        CalcGross();
     }
 }
 
@@ -343,7 +331,7 @@ void TfrmMain::tpOverToKeyPress(int key)
 void TfrmMain::spOverMainKeyPress(int key)
 {
     if (KeyCodes::isEnter(key))
-        recompute();
+        CalcGross();
 }
 
 void TfrmMain::cbMainClick()
@@ -360,51 +348,66 @@ void TfrmMain::cbMainClick()
         for (QWidget *control : ui->overtimeRateRow())
             control->setEnabled(true);
     }
-    recompute();
+    CalcGross();
 }
 
 // --- Earnings ----------------------------------------------------------------------------
 
+PayCalculation::Day TfrmMain::payDay() const
+{
+    PayCalculation::Day day;
+    day.workHours = ui->spMain->value();
+    day.salaryRate = ui->edSalRate->value();
+    day.overtime = ui->cbMain->isChecked();
+    // Overtime that does not count is not read.
+    if (day.overtime) {
+        day.overtimeHours = ui->spOverMain->value();
+        day.overtimeRate = ui->edOverRate->value();
+    }
+    day.taxRate = ui->edTaxRate->value();
+    day.workingDays = ui->spWork->value();
+    day.workingDaysTaxRate = ui->edTaxRateWork->value();
+    return day;
+}
+
+PayCalculation::Show TfrmMain::figureWriter()
+{
+    // Each box is written as soon as its figure is stored: a later step that fails leaves it.
+    return [this](PayCalculation::Figure figure, qint64 currency) {
+        CurrencyEdit *const boxes[] = {ui->edGross,     ui->edNet,     ui->edTaxDeduct,
+                                       ui->edGrossWork, ui->edNetWork, ui->edTaxDeductWork}; // in Figure's order
+        boxes[int(figure)]->setValue(currency);
+    };
+}
+
 void TfrmMain::CalcGross()
 {
-    m_earnings.computeDayBasePay(ui->spMain->value(), ui->edSalRate->value());
-    if (ui->cbMain->isChecked())
-        m_earnings.computeDayOverPay(ui->spOverMain->value(), ui->edOverRate->value());
-    else
-        m_earnings.clearDayOverPay();
-    ui->edGross->setValue(m_earnings.computeDayGross());
+    m_pay.wholeChain(payDay(), figureWriter());
 }
 
 void TfrmMain::CalcTax()
 {
-    // Net and deduction follow from the formulas for every rate: a tax-free day nets its gross.
-    m_earnings.computeDayTaxFrac(ui->edTaxRate->value());
-    ui->edNet->setValue(m_earnings.computeDayNet());
-    ui->edTaxDeduct->setValue(m_earnings.computeDayTaxDeduct());
+    m_pay.taxAndWorkingDays(payDay(), figureWriter());
 }
 
 void TfrmMain::CalcWorkDays()
 {
-    ui->edGrossWork->setValue(m_earnings.computePeriodGross(ui->spWork->value()));
-    m_earnings.computePeriodTaxFrac(ui->edTaxRateWork->value());
-    ui->edNetWork->setValue(m_earnings.computePeriodNet());
-    ui->edTaxDeductWork->setValue(m_earnings.computePeriodTaxDeduct());
+    m_pay.workingDaysOnly(payDay(), figureWriter());
 }
 
 void TfrmMain::edSalRateExit()
 {
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::edOverRateExit()
 {
-    recompute();
+    CalcGross();
 }
 
 void TfrmMain::edTaxRateExit()
 {
     CalcTax();
-    CalcWorkDays();
 }
 
 void TfrmMain::spWorkExit()
@@ -415,7 +418,7 @@ void TfrmMain::spWorkExit()
 void TfrmMain::edSalRateKeyPress(int key)
 {
     if (KeyCodes::isEnter(key))
-        recompute();
+        CalcGross();
 }
 
 void TfrmMain::edOverRateKeyPress(int key)
@@ -447,24 +450,24 @@ void TfrmMain::btnResetClick()
 
 void TfrmMain::ResetAll()
 {
-    ui->tpFrom->setTimeValue(FallbackStartOfWork);
-    ui->tpTo->setTimeValue(FallbackEndOfWork);
+    ui->tpFrom->setTimeValue(DefaultDay::StartOfWork);
+    ui->tpTo->setTimeValue(DefaultDay::EndOfWork);
     ui->spMain->setValue(TimeOfDay::HoursBetween(ui->tpFrom->timeValue(), ui->tpTo->timeValue()));
-    ui->tpOverFrom->setTimeValue(FallbackEndOfWork);
-    ui->tpOverTo->setTimeValue(DefaultEndOfOvertime);
+    ui->tpOverFrom->setTimeValue(DefaultDay::StartOfOvertime);
+    ui->tpOverTo->setTimeValue(DefaultDay::EndOfOvertime);
     ui->spOverMain->setValue(TimeOfDay::HoursBetween(ui->tpOverFrom->timeValue(), ui->tpOverTo->timeValue()));
     // The rates, tax rates and working days are the default day's before the box is cleared: a
     // checked box runs cbMainClick, which recomputes, and figures of the day being thrown away
     // (an overflow among them) have nothing to report.
-    ui->edSalRate->setValue(0);
-    ui->edOverRate->setValue(0);
-    ui->edTaxRate->setValue(0);
-    ui->spWork->setValue(DefaultWorkingDays);
-    ui->edTaxRateWork->setValue(0);
-    ui->cbMain->setChecked(false);
+    ui->edSalRate->setValue(DefaultDay::SalaryRate);
+    ui->edOverRate->setValue(DefaultDay::OvertimeRate);
+    ui->edTaxRate->setValue(DefaultDay::TaxRate);
+    ui->spWork->setValue(DefaultDay::WorkingDays);
+    ui->edTaxRateWork->setValue(DefaultDay::WorkingDaysTaxRate);
+    ui->cbMain->setChecked(DefaultDay::OvertimeCounted);
     // The income figures go with the day they came from, so that a working-days or tax-rate
     // field left after the reset does not show figures of the day before it.
-    m_earnings.clear();
+    m_pay.clear();
     ui->edGross->setValue(0);
     ui->edTaxDeduct->setValue(0);
     ui->edNet->setValue(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EarningsChain.h"
+#include "PayCalculation.h"
 #include "RangeKind.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ struct TfrmMainUi;
 
 // The Hourwise main window: every input and result of the pay calculation on one fixed-size
 // client area, with a footer that opens the calculator, the Calendar and the About window.
-// Its controls are built by TfrmMainUi; this class holds the handlers and the pay calculation.
+// Its controls are built by TfrmMainUi; this class holds the handlers, and the pay model
+// (PayCalculation) does the arithmetic.
 class TfrmMain : public QWidget
 {
     Q_OBJECT
@@ -69,7 +71,7 @@ public:
     void Button6Click();
 
     // The income chain's values, as the last computation left them.
-    const EarningsChain &earnings() const { return m_earnings; }
+    const EarningsChain &earnings() const { return m_pay.chain(); }
 
 signals:
     // Raised with the handler's name just before any event handler of the window runs, inside
@@ -83,20 +85,23 @@ protected:
 private:
     void wireEvents();
 
-    // The pay calculation.
+    // The pay calculation. Each Calc method reads the day from the fields, runs the pay model
+    // from its stage to the end and writes each figure into its box as the model gives it:
+    // CalcGross the whole chain, CalcTax from the one-day tax on, CalcWorkDays the working days.
     void CheckTimeRange(TimePicker *start, TimePicker *end, SpinEdit *hours, RangeKind kind);
     void CalcGross();
     void CalcTax();
     void CalcWorkDays();
     void ResetAll();
 
-    void recompute(); // CalcGross, CalcTax, CalcWorkDays, in this order
+    PayCalculation::Day payDay() const;
+    PayCalculation::Show figureWriter();
     void moveEndFromHours(TimePicker *start, SpinEdit *hours, TimePicker *end);
     double addHoursTo(double time, long double hours);
     void warn(const QString &message);
 
     const std::unique_ptr<TfrmMainUi> ui;
-    EarningsChain m_earnings;
+    PayCalculation m_pay;
     bool m_shownOnce = false;
 };
 

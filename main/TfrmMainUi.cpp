@@ -5,6 +5,7 @@
 #include "Calculator.h"
 #include "CheckBox.h"
 #include "CurrencyEdit.h"
+#include "DefaultDay.h"
 #include "FixedWindowSize.h"
 #include "FloatEdit.h"
 #include "Fonts.h"
@@ -26,12 +27,6 @@ using WindowBuilder::makeButton;
 using WindowBuilder::placed;
 
 namespace {
-
-// The pickers' stored values: 18 May 2003 at 09:00, 17:00 and 19:00; the last two are kept as
-// stored, a few microseconds off the full hour.
-constexpr double StartOfWork = 37759.375;
-constexpr double EndOfWork = 37759.7083333333;
-constexpr double EndOfOvertime = 37759.7916666667;
 
 // The bands of the window from top to bottom; each band's captions follow its controls.
 enum class Band { Headers, WorkHours, Overtime, Rates, DayTitle, Day, WorkingDays };
@@ -176,20 +171,20 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     addCaptions(*this, frmMain, Band::Headers);
 
     tpFrom = placed(new TimePicker(frmMain), QStringLiteral("tpFrom"), QRect(110, 42, 97, 21));
-    tpFrom->setStoredValue(StartOfWork);
+    tpFrom->setStoredValue(DefaultDay::StoredStartOfWork);
     tpTo = placed(new TimePicker(frmMain), QStringLiteral("tpTo"), QRect(230, 42, 97, 21));
-    tpTo->setStoredValue(EndOfWork);
+    tpTo->setStoredValue(DefaultDay::StoredEndOfWork);
     spMain = placed(new SpinEdit(frmMain), QStringLiteral("spMain"), QRect(352, 42, 55, 21));
     spMain->setCheckOnExit(true);
     spMain->setValue(0.0L);
     addCaptions(*this, frmMain, Band::WorkHours);
 
     cbMain = placed(new CheckBox(tr("Overtime:"), frmMain), QStringLiteral("cbMain"), QRect(22, 68, 75, 19));
-    cbMain->setChecked(false);
+    cbMain->setChecked(DefaultDay::OvertimeCounted);
     tpOverFrom = placed(new TimePicker(frmMain), QStringLiteral("tpOverFrom"), QRect(110, 68, 97, 21));
-    tpOverFrom->setStoredValue(EndOfWork);
+    tpOverFrom->setStoredValue(DefaultDay::StoredStartOfOvertime);
     tpOverTo = placed(new TimePicker(frmMain), QStringLiteral("tpOverTo"), QRect(230, 68, 97, 21));
-    tpOverTo->setStoredValue(EndOfOvertime);
+    tpOverTo->setStoredValue(DefaultDay::StoredEndOfOvertime);
     spOverMain = placed(new SpinEdit(frmMain), QStringLiteral("spOverMain"), QRect(352, 68, 55, 21));
     spOverMain->setValue(0.0L);
     // Like a label, the box grows to fit its caption in the font in use, up to the next control.
@@ -203,7 +198,7 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     addCaptions(*this, frmMain, Band::DayTitle);
     edGross = placed(new CurrencyEdit(frmMain), QStringLiteral("edGross"), QRect(116, 224, 85, 21));
     edTaxRate = placed(new FloatEdit(frmMain), QStringLiteral("edTaxRate"), QRect(311, 222, 85, 21));
-    edTaxRate->setValue(0.0L);
+    edTaxRate->setValue(DefaultDay::TaxRate);
     edTaxDeduct = placed(new CurrencyEdit(frmMain), QStringLiteral("edTaxDeduct"), QRect(116, 249, 85, 21));
     edNet = placed(new CurrencyEdit(frmMain), QStringLiteral("edNet"), QRect(311, 251, 85, 21));
     addCaptions(*this, frmMain, Band::Day);
@@ -211,10 +206,10 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     spWork = placed(new SpinEdit(frmMain), QStringLiteral("spWork"), QRect(170, 286, 55, 21));
     spWork->setFont(Fonts::verdana(11, true));
     spWork->setCheckOnExit(true);
-    spWork->setValue(5.0L);
+    spWork->setValue(DefaultDay::WorkingDays);
     edGrossWork = placed(new CurrencyEdit(frmMain), QStringLiteral("edGrossWork"), QRect(116, 314, 85, 21));
     edTaxRateWork = placed(new FloatEdit(frmMain), QStringLiteral("edTaxRateWork"), QRect(311, 312, 85, 21));
-    edTaxRateWork->setValue(0.0L);
+    edTaxRateWork->setValue(DefaultDay::WorkingDaysTaxRate);
     edTaxDeductWork = placed(new CurrencyEdit(frmMain), QStringLiteral("edTaxDeductWork"), QRect(116, 339, 85, 21));
     edNetWork = placed(new CurrencyEdit(frmMain), QStringLiteral("edNetWork"), QRect(311, 337, 85, 21));
     addCaptions(*this, frmMain, Band::WorkingDays);
