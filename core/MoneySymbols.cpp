@@ -4,7 +4,6 @@
 
 #include "DecimalParser.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -34,7 +33,7 @@ QList<int> runLengths(const QString &grouped, const QString &group)
 {
     QList<int> runs;
     for (const QString &run : grouped.split(group))
-        runs.prepend(int(std::count_if(run.cbegin(), run.cend(), [](QChar c) { return !c.isLowSurrogate(); })));
+        runs.prepend(int(run.toUcs4().size()));
     return runs;
 }
 

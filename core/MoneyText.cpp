@@ -265,9 +265,7 @@ QChar markKind(QChar c)
 bool isGrouping(const QList<QString> &runs, bool unambiguous = false)
 {
     // Digits, not UTF-16 units: some scripts' digits lie beyond 16 bits.
-    const auto digits = [](const QString &run) {
-        return std::count_if(run.cbegin(), run.cend(), [](QChar c) { return !c.isLowSurrogate(); });
-    };
+    const auto digits = [](const QString &run) { return run.toUcs4().size(); };
     const qsizetype firstMost = unambiguous ? 4 : 3;
     const qsizetype first = digits(runs.front());
     if (runs.size() < 2 || first == 0 || first > firstMost || digits(runs.back()) != 3)

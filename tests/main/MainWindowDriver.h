@@ -17,6 +17,7 @@
 #include "TimePicker.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,26 @@ public:
 
     // Hours of the day a picker shows, as "HH:mm".
     static QString shown(const TimePicker *picker) { return picker->time().toString(QStringLiteral("HH:mm")); }
+
+    // The four pickers' widest times (10:58:58 and 22:58:58) that their fields cut off, one line
+    // each with the widths and the stretch; empty where every one shows whole.
+    QStringList timesCutOff() const
+    {
+        QStringList cut;
+        for (TimePicker *picker : {tpFrom, tpTo, tpOverFrom, tpOverTo}) {
+            const QLineEdit *edit = picker->findChild<QLineEdit *>();
+            const int room = edit->contentsRect().width() - 4;
+            for (const QTime time : {QTime(10, 58, 58), QTime(22, 58, 58)}) {
+                const QString text = picker->locale().toString(time, picker->displayFormat());
+                const qreal width = QFontMetricsF(edit->font()).horizontalAdvance(text);
+                if (width > room) {
+                    cut << QStringLiteral("%1: %2 takes %3 of %4 pixels at stretch %5")
+                               .arg(picker->objectName(), text).arg(width).arg(room).arg(edit->font().stretch());
+                }
+            }
+        }
+        return cut;
+    }
 
     const std::unique_ptr<TfrmMain> window;
 

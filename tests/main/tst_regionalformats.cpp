@@ -264,16 +264,8 @@ void TestRegionalFormats::dayHalvesAsWritten()
     MainWindowDriver d;
     QCOMPARE(d.tpFrom->text(), QStringLiteral("9:00:00 a.\u00a0m."));
     QCOMPARE(d.tpOverTo->text(), QStringLiteral("7:00:00 p.\u00a0m."));
-    for (TimePicker *picker : {d.tpFrom, d.tpTo, d.tpOverFrom, d.tpOverTo}) {
-        const QLineEdit *edit = picker->findChild<QLineEdit *>();
-        const int room = edit->contentsRect().width() - 4;
-        for (const QTime time : {QTime(10, 58, 58), QTime(22, 58, 58)}) {
-            const QString text = picker->locale().toString(time, picker->displayFormat());
-            const qreal width = QFontMetricsF(edit->font()).horizontalAdvance(text);
-            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: %2 takes %3 of %4 pixels at stretch %5")
-                                                   .arg(picker->objectName(), text).arg(width).arg(room).arg(edit->font().stretch())));
-        }
-    }
+    const QStringList cut = d.timesCutOff();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // Qt's data gives Egyptian Arabic its Arabic-Indic digits, which the hours and tax fields have
