@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Hourwise developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
 #include "AppIcon.h"
 #include "ErrorBox.h"
 #include "HourwiseVersion.h"
@@ -71,6 +72,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hourwise"));
     // Money, numbers and times each follow their own regional setting, whatever the language.
     RegionalFormats::install(Platform::regionalFormats());
+    // The calendar and the link labels, which draw their own parts, as a screen reader gets them.
+    AccessibleFactory::install();
 
     // The program owns its main window: it is destroyed here, after the event loop, whatever
     // became of the program-wide reference that its close handler cleared.

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinkLabel.h"
 
-#include "AccessibleFactory.h"
 #include "Contrast.h"
 #include "GuardedHandler.h"
 
@@ -19,7 +18,6 @@ LinkLabel::LinkLabel(QWidget *parent)
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
-    AccessibleFactory::install();
     // Plain text only: a link's caption is shown as it is, never interpreted as markup.
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);

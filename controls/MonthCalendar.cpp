@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MonthCalendar.h"
 
-#include "AccessibleFactory.h"
-#include "AccessibleMonthCalendar.h"
 #include "Contrast.h"
 #include "DateTimeValue.h"
+#include "MonthCalendarListener.h"
 #include "MonthGrid.h"
 #include "RegionalFormats.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,12 +40,26 @@ QColor legibleOn(const QColor &wanted, const QColor &background, const QColor &r
 // Days of other months are greyed on purpose; they need to stay legible, not stand out.
 constexpr double SubduedText = 3.0;
 
+// The calendar's accessible interface, which hears of its changes; nothing is made or told while
+// no screen reader listens.
+MonthCalendarListener *listenerOf(MonthCalendar *calendar)
+{
+    if (!QAccessible::isActive())
+        return nullptr;
+    return dynamic_cast<MonthCalendarListener *>(QAccessible::queryAccessibleInterface(calendar));
+}
+
+void tellChanged(MonthCalendar *calendar)
+{
+    if (MonthCalendarListener *listener = listenerOf(calendar))
+        listener->calendarChanged();
+}
+
 } // namespace
 
 MonthCalendar::MonthCalendar(QWidget *parent)
     : QFrame(parent)
 {
-    AccessibleFactory::install();
     RegionalFormats::useTime(this);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -86,7 +100,7 @@ void MonthCalendar::setToday(double value)
 {
     m_today = value;
     update();
-    AccessibleMonthCalendar::changed(this);
+    tellChanged(this);
 }
 
 QDate MonthCalendar::todayDate() const
@@ -495,7 +509,7 @@ void MonthCalendar::moveView(QDate firstMonth)
         return;
     m_firstMonth = firstMonth;
     update();
-    AccessibleMonthCalendar::changed(this);
+    tellChanged(this);
 }
 
 void MonthCalendar::moveSelection(QDate date)
@@ -504,7 +518,7 @@ void MonthCalendar::moveSelection(QDate date)
         return;
     m_selected = date;
     update();
-    AccessibleMonthCalendar::changed(this);
+    tellChanged(this);
 }
 
 void MonthCalendar::userSelect(QDate date)
@@ -593,7 +607,8 @@ void MonthCalendar::keyPressEvent(QKeyEvent *event)
 void MonthCalendar::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    AccessibleMonthCalendar::focusEntered(this);
+    if (MonthCalendarListener *listener = listenerOf(this))
+        listener->calendarFocusEntered();
 }
 
 void MonthCalendar::resizeEvent(QResizeEvent *event)
@@ -611,7 +626,7 @@ void MonthCalendar::changeEvent(QEvent *event)
     case QEvent::StyleChange:
         relayout();
         updateGeometry();
-        AccessibleMonthCalendar::changed(this); // day and month names
+        tellChanged(this); // day and month names
         break;
     case QEvent::LayoutDirectionChange:
         update();

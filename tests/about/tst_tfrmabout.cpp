@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Hourwise developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutWindowDriver.h"
+#include "AccessibleFactory.h"
 #include "AppIcon.h"
 #include "Fonts.h"
 #include "ModalDialogWatcher.h"
@@ -25,6 +26,7 @@ class TestTfrmAbout : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -56,6 +58,11 @@ private:
     bool m_referenceCleared = false; // frmAbout was null when the opener's exec() returned
     QStringList m_handlers;          // the handlers the window announced, in order
 };
+
+void TestTfrmAbout::initTestCase()
+{
+    AccessibleFactory::install(); // as the program does at start-up
+}
 
 void TestTfrmAbout::init()
 {

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Hourwise developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
 #include "CalendarWindowDriver.h"
 #include "Clock.h"
 #include "DateTimeValue.h"
@@ -141,6 +142,7 @@ private:
 
 void TestTfrmCalendar::initTestCase()
 {
+    AccessibleFactory::install(); // as the program does at start-up
     m_systemLocale = QLocale();
 }
 

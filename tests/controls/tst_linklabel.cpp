@@ -7,8 +7,6 @@
 #include "ModalDialogWatcher.h"
 #include "UrlCatcher.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -32,8 +30,6 @@ private slots:
     void clickOpensItsOwnUrl_data();
     void clickOpensItsOwnUrl();
     void failedOpenReportsNothing();
-    void readsAsALink_data();
-    void readsAsALink();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -276,33 +272,3 @@ void TestLinkLabel::failedOpenReportsNothing()
 
 QTEST_MAIN(TestLinkLabel)
 #include "tst_linklabel.moc"
-
-void TestLinkLabel::readsAsALink_data()
-{
-    QTest::addColumn<QString>("accessibleName"); // set by the window; empty: none
-    QTest::addColumn<QString>("name");           // what a screen reader reads
-
-    QTest::newRow("named by its text") << QString() << "someone@example.org";
-    QTest::newRow("named by the window") << "Write to someone" << "Write to someone";
-}
-
-// A screen reader reads the label as a link, by its name only, and can press it as a click does.
-void TestLinkLabel::readsAsALink()
-{
-    QFETCH(QString, accessibleName);
-    QFETCH(QString, name);
-    m_link->setAccessibleName(accessibleName);
-    m_link->setUrl(QString::fromLatin1(testScheme) + QStringLiteral(":someone@example.org"));
-
-    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(m_link);
-    QVERIFY(link);
-    QCOMPARE(link->role(), QAccessible::Link);
-    QVERIFY(link->state().linked);
-    QCOMPARE(link->text(QAccessible::Name), name);
-    // The text is its name, not also its description.
-    QCOMPARE(link->text(QAccessible::Description), QString());
-
-    QVERIFY(link->actionInterface());
-    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QString::fromLatin1(testScheme) + QStringLiteral(":someone@example.org"))});
-}

@@ -7,6 +7,7 @@
 // face, as calculators in these languages do. The reflection is taken of the same window with the
 // same texts laid out left to right, so every control must match to the pixel; the tab order
 // keeps its sequence of controls, and a screen reader finds the same objects.
+#include "AccessibleFactory.h"
 #include "CalculatorDialog.h"
 #include "LinkLabel.h"
 #include "MainWindowDriver.h"
@@ -249,6 +250,7 @@ class TestMirroredLayout : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void windowsMirror_data();
@@ -259,6 +261,11 @@ private slots:
     void warningBoxMirrors();
     void directionFollowsTheTexts();
 };
+
+void TestMirroredLayout::initTestCase()
+{
+    AccessibleFactory::install(); // as the program does at start-up
+}
 
 void TestMirroredLayout::cleanup()
 {

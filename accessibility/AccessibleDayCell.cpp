@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleDayCell.h"
 
-#include "AccessibleMonthTable.h"
 #include "MonthCalendar.h"
 #include "MonthGrid.h"
+#include "MonthTableParent.h"
 
 #include <QStringList>
 
-AccessibleDayCell::AccessibleDayCell(MonthCalendar *calendar, AccessibleMonthTable *table, int row, int column)
-    : AccessibleCalendarPart(calendar, table)
+AccessibleDayCell::AccessibleDayCell(MonthCalendar *calendar, MonthTableParent *table, int row, int column)
+    : AccessibleCalendarPart(calendar, table->tableInterface())
     , m_table(table)
     , m_row(row)
     , m_column(column)
@@ -94,7 +94,7 @@ QList<QAccessibleInterface *> AccessibleDayCell::rowHeaderCells() const
 
 QAccessibleInterface *AccessibleDayCell::table() const
 {
-    return m_table;
+    return m_table->tableInterface();
 }
 
 QStringList AccessibleDayCell::actionNames() const

@@ -4,6 +4,7 @@
 // states and headers, presses that do what clicks do, and the focus on the selected day. The
 // events that tell a screen reader of changes are checked through AT-SPI (tests/app), since Qt
 // passes them on only while a real bridge is active.
+#include "AccessibleFactory.h"
 #include "DateTimeValue.h"
 #include "Fonts.h"
 #include "MonthCalendar.h"
@@ -86,6 +87,7 @@ private:
 
 void TestAccessibleCalendar::initTestCase()
 {
+    AccessibleFactory::install(); // as the program does at start-up
     m_systemLocale = QLocale();
 }
 

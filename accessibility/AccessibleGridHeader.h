@@ -4,7 +4,7 @@
 
 #include "AccessibleCalendarPart.h"
 
-class AccessibleMonthTable;
+class MonthTableParent;
 
 // A header of a month's table: a column's weekday, named in full where the calendar draws a
 // narrow letter, or a row's week number.
@@ -13,7 +13,7 @@ class AccessibleGridHeader : public AccessibleCalendarPart
 public:
     enum Kind { Weekday, Week };
 
-    AccessibleGridHeader(MonthCalendar *calendar, AccessibleMonthTable *table, Kind kind, int position);
+    AccessibleGridHeader(MonthCalendar *calendar, MonthTableParent *table, Kind kind, int position);
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
@@ -25,7 +25,7 @@ protected:
     QRect localRect() const override;
 
 private:
-    AccessibleMonthTable *m_table;
+    MonthTableParent *m_table;
     Kind m_kind;
     int m_position;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AccessibleCalendarPart.h"
+#include "MonthTableParent.h"
 
 #include <QAccessible>
 #include <QList>
@@ -14,7 +15,7 @@ class AccessibleGridHeader;
 // weekdays columns, with the weekdays as column headers and, where the calendar shows them, the
 // week numbers as row headers. Its children are the column headers, then row by row the row's
 // header and its days. It stands for the month at its place in the view, whichever month that is.
-class AccessibleMonthTable : public AccessibleCalendarPart, public QAccessibleTableInterface
+class AccessibleMonthTable : public AccessibleCalendarPart, public QAccessibleTableInterface, public MonthTableParent
 {
 public:
     AccessibleMonthTable(MonthCalendar *calendar, QAccessibleInterface *parent, int monthIndex);
@@ -30,10 +31,13 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     void announceChanges() override;
 
-    int monthIndex() const { return m_monthIndex; }
     AccessibleDayCell *cell(int row, int column) const;
-    QAccessibleInterface *columnHeader(int column) const;
-    QAccessibleInterface *rowHeader(int row) const; // null where no week numbers are shown
+
+    // MonthTableParent
+    QAccessibleInterface *tableInterface() override { return this; }
+    int monthIndex() const override { return m_monthIndex; }
+    QAccessibleInterface *columnHeader(int column) const override;
+    QAccessibleInterface *rowHeader(int row) const override;
 
     // QAccessibleTableInterface
     QAccessibleInterface *caption() const override { return nullptr; }

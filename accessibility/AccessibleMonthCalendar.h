@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MonthCalendarListener.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDate>
@@ -17,7 +19,7 @@ class MonthCalendar;
 // of its view, its selection, its today and its focus; this class turns them into Qt's
 // accessibility events (names, descriptions, selection, focus), and only while a screen reader
 // listens.
-class AccessibleMonthCalendar : public QAccessibleWidget
+class AccessibleMonthCalendar : public QAccessibleWidget, public MonthCalendarListener
 {
 public:
     explicit AccessibleMonthCalendar(MonthCalendar *calendar);
@@ -33,8 +35,8 @@ public:
     AccessibleDayCell *selectedCell() const;
 
     // What the calendar reports.
-    static void changed(MonthCalendar *calendar);
-    static void focusEntered(MonthCalendar *calendar);
+    void calendarChanged() override;
+    void calendarFocusEntered() override;
 
 private:
     enum Fixed { PreviousArrow, NextArrow, TodayLine, FixedCount };

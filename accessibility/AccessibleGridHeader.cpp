@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleGridHeader.h"
 
-#include "AccessibleMonthTable.h"
 #include "MonthCalendar.h"
 #include "MonthGrid.h"
+#include "MonthTableParent.h"
 
-AccessibleGridHeader::AccessibleGridHeader(MonthCalendar *calendar, AccessibleMonthTable *table, Kind kind,
+AccessibleGridHeader::AccessibleGridHeader(MonthCalendar *calendar, MonthTableParent *table, Kind kind,
                                            int position)
-    : AccessibleCalendarPart(calendar, table)
+    : AccessibleCalendarPart(calendar, table->tableInterface())
     , m_table(table)
     , m_kind(kind)
     , m_position(position)

@@ -156,18 +156,16 @@ void AccessibleMonthCalendar::announceFocus()
     QAccessible::updateAccessibility(&event);
 }
 
-void AccessibleMonthCalendar::changed(MonthCalendar *calendar)
+void AccessibleMonthCalendar::calendarChanged()
 {
-    if (AccessibleMonthCalendar *self = accessibleOf(calendar))
-        self->announceChanges();
+    announceChanges();
 }
 
-void AccessibleMonthCalendar::focusEntered(MonthCalendar *calendar)
+void AccessibleMonthCalendar::calendarFocusEntered()
 {
-    if (!QAccessible::isActive())
-        return;
     // Qt announces the focus on the calendar itself once this focus-in has been handled; the
     // selected day's focus follows that, or the screen reader would stop at the calendar.
+    MonthCalendar *calendar = this->calendar();
     QTimer::singleShot(0, calendar, [calendar] {
         if (AccessibleMonthCalendar *self = accessibleOf(calendar))
             self->announceFocus();

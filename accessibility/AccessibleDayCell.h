@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-class AccessibleMonthTable;
+class MonthTableParent;
 
 // A day in a month's table, named by its full date as the user's regional format writes it
 // ("Thursday, 17 December 2026"). Selected while it is the calendar's selection, focused while
@@ -18,7 +18,7 @@ class AccessibleDayCell : public AccessibleCalendarPart,
                           public QAccessibleActionInterface
 {
 public:
-    AccessibleDayCell(MonthCalendar *calendar, AccessibleMonthTable *table, int row, int column);
+    AccessibleDayCell(MonthCalendar *calendar, MonthTableParent *table, int row, int column);
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text t) const override;
@@ -47,7 +47,7 @@ protected:
     QRect localRect() const override;
 
 private:
-    AccessibleMonthTable *m_table;
+    MonthTableParent *m_table;
     int m_row;
     int m_column;
     bool m_knownSelected = false;

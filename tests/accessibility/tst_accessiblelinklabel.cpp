@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Hourwise developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFactory.h"
+#include "LinkLabel.h"
+
+#include "Fonts.h"
+#include "UrlCatcher.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+class TestAccessibleLinkLabel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readsAsALink_data();
+    void readsAsALink();
+
+private:
+    std::unique_ptr<QWidget> m_host;
+    LinkLabel *m_link = nullptr;
+    UrlCatcher m_catcher;
+};
+
+static const char testScheme[] = "hourwise-test";
+
+void TestAccessibleLinkLabel::initTestCase()
+{
+    AccessibleFactory::install(); // as the program does at start-up
+}
+
+void TestAccessibleLinkLabel::init()
+{
+    m_host = std::make_unique<QWidget>();
+    m_host->setFont(Fonts::verdana(11));
+    m_host->resize(300, 100);
+    m_link = new LinkLabel(QStringLiteral("someone@example.org"), m_host.get());
+    m_link->setFont(Fonts::verdana(11));
+    m_link->move(40, 30);
+    m_link->adjustSize();
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_catcher.urls.clear();
+    QDesktopServices::setUrlHandler(QString::fromLatin1(testScheme), &m_catcher, "open");
+}
+
+void TestAccessibleLinkLabel::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(testScheme));
+    m_host.reset();
+    m_link = nullptr;
+}
+
+void TestAccessibleLinkLabel::readsAsALink_data()
+{
+    QTest::addColumn<QString>("accessibleName"); // set by the window; empty: none
+    QTest::addColumn<QString>("name");           // what a screen reader reads
+
+    QTest::newRow("named by its text") << QString() << "someone@example.org";
+    QTest::newRow("named by the window") << "Write to someone" << "Write to someone";
+}
+
+// A screen reader reads the label as a link, by its name only, and can press it as a click does.
+void TestAccessibleLinkLabel::readsAsALink()
+{
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, name);
+    m_link->setAccessibleName(accessibleName);
+    m_link->setUrl(QString::fromLatin1(testScheme) + QStringLiteral(":someone@example.org"));
+
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(m_link);
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QVERIFY(link->state().linked);
+    QCOMPARE(link->text(QAccessible::Name), name);
+    // The text is its name, not also its description.
+    QCOMPARE(link->text(QAccessible::Description), QString());
+
+    QVERIFY(link->actionInterface());
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QString::fromLatin1(testScheme) + QStringLiteral(":someone@example.org"))});
+}
+
+QTEST_MAIN(TestAccessibleLinkLabel)
+#include "tst_accessiblelinklabel.moc"
