@@ -10,6 +10,7 @@
 #include "LinkLabel.h"
 #include "MirroredLayout.h"
 #include "WindowBuilder.h"
+#include "WindowCloseKey.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -101,12 +102,8 @@ void TfrmAbout::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
-        // Window managers usually take Alt+F4 themselves; where none does, it still closes.
-        event->accept();
-        close();
+    if (WindowCloseKey::closes(this, event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

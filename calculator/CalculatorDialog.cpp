@@ -12,6 +12,8 @@
 #include "LeftToRightControl.h"
 #include "RegionalFormats.h"
 #include "WindowBuilder.h"
+#include "WindowCloseKey.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -224,7 +225,7 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
     updatePasteEnabled();
 
     refresh();
-    centreOnScreen();
+    WindowPlacement::centreOnScreen(this);
     setFocus();
 }
 
@@ -295,11 +296,8 @@ void CalculatorDialog::paste()
 void CalculatorDialog::keyPressEvent(QKeyEvent *event)
 {
     GuardedHandler::run([&] {
-        // Under a window manager Alt+F4 never reaches us; without one it still closes.
-        if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
-            close();
+        if (WindowCloseKey::closes(this, event))
             return;
-        }
         CalculatorEngine::Key key;
         if (keyFor(event, &key)) {
             pressKey(key);
@@ -433,7 +431,7 @@ void CalculatorDialog::showEvent(QShowEvent *event)
     // Placed again now that the native window exists and the frame may be known.
     if (!m_placed && !event->spontaneous()) {
         m_placed = true;
-        GuardedHandler::run([&] { centreOnScreen(); });
+        GuardedHandler::run([&] { WindowPlacement::centreOnScreen(this); });
     }
     QDialog::showEvent(event);
 }
@@ -463,29 +461,4 @@ void CalculatorDialog::beep()
 void CalculatorDialog::updatePasteEnabled()
 {
     m_pasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-}
-
-void CalculatorDialog::centreOnScreen()
-{
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Before the window manager has framed the dialog its frame is unknown; the owner's frame
-    // is the best guess, as the same window manager draws both.
-    QMargins frame(geometry().left() - frameGeometry().left(),
-                   geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(),
-                   frameGeometry().bottom() - geometry().bottom());
-    if (frame.isNull() && owner && owner->isVisible()) {
-        const QRect inner = owner->geometry();
-        const QRect outer = owner->frameGeometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
-    const QRect available = screen->availableGeometry();
-    const int outerWidth = width() + frame.left() + frame.right();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    move(available.x() + (available.width() - outerWidth) / 2,
-         available.y() + (available.height() - outerHeight) / 2);
 }

@@ -60,7 +60,6 @@ private:
     void refresh(bool speak = false);
     void beep();
     void updatePasteEnabled();
-    void centreOnScreen();
 
     CalculatorEngine m_engine;
     bool m_beepOnError = true;

@@ -14,6 +14,7 @@
 #include "MonthCalendar.h"
 #include "Platform.h"
 #include "WindowBuilder.h"
+#include "WindowCloseKey.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -114,12 +115,8 @@ void TfrmCalendar::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
-        // Window managers usually take Alt+F4 themselves; where none does, it still closes.
-        event->accept();
-        close();
+    if (WindowCloseKey::closes(this, event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

@@ -21,6 +21,23 @@ constexpr int FrameChecks = 500;
 // A frame counts as known once it has kept its size over this many further looks: a window
 // manager may tell the frame in more than one step.
 constexpr int SteadyChecks = 2;
+
+const QWidget *ownerOf(const QWidget *window)
+{
+    return window->parentWidget() ? window->parentWidget()->window() : nullptr;
+}
+
+// The frame the window manager puts around `window`. Until it has framed the window once that
+// frame is unknown; the owner's frame, drawn by the same window manager, is the best guess.
+QMargins expectedFrame(const QWidget *window)
+{
+    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QWidget *owner = ownerOf(window);
+    if (frame.isNull() && owner && owner->isVisible() && owner->windowHandle())
+        frame = owner->windowHandle()->frameMargins();
+    return frame;
+}
+
 } // namespace
 
 QPoint centreOnDesktop(const QRect &desktop, const QSize &frameSize)
@@ -42,17 +59,25 @@ void placeOverOwner(QWidget *window)
 {
     if (Platform::windowSystemPlacesWindows())
         return;
-    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QWidget *owner = ownerOf(window);
     const QRect ownerFrame = owner ? owner->frameGeometry() : window->screen()->geometry();
-    // Until the window manager has framed this window once its frame is unknown; the owner's
-    // frame, drawn by the same window manager, is the best guess.
-    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && owner && owner->windowHandle())
-        frame = owner->windowHandle()->frameMargins();
+    const QMargins frame = expectedFrame(window);
     const QPoint frameTopLeft = centreOver(ownerFrame, window->size().grownBy(frame));
     // Placed by its client area, which stays where it is put whether or not the window
     // manager has told its frame yet.
     window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QWidget *owner = ownerOf(window);
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(expectedFrame(window));
+    window->move(available.x() + (available.width() - outer.width()) / 2,
+                 available.y() + (available.height() - outer.height()) / 2);
 }
 
 QRect desktopArea()

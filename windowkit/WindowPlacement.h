@@ -22,6 +22,10 @@ QPoint centreOver(const QRect &ownerFrame, const QSize &windowFrameSize);
 // Places a side window centred over the window that owns it (or over its screen without one).
 void placeOverOwner(QWidget *window);
 
+// Centres a dialog on the free area (without panels and docks) of its owner's screen, or of the
+// primary screen without an owner, by its outer frame.
+void centreOnScreen(QWidget *window);
+
 // The whole area of all monitors together.
 QRect desktopArea();
 
