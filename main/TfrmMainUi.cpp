@@ -23,7 +23,6 @@
 
 #include <iterator>
 
-using WindowBuilder::makeButton;
 using WindowBuilder::placed;
 
 namespace {
@@ -129,7 +128,7 @@ QFont fontFor(Look look)
 
 // Builds the captions of one band. They come after the band's controls, as a label stops short
 // of the control to its right.
-void addCaptions(TfrmMainUi &ui, QWidget *frmMain, Band band)
+void addCaptions(TfrmMainUi &ui, QWidget *frmMain, WindowBuilder::SharedNarrowing &narrowing, Band band)
 {
     for (const Caption &caption : captions) {
         if (caption.band != band)
@@ -146,8 +145,8 @@ void addCaptions(TfrmMainUi &ui, QWidget *frmMain, Band band)
             : nullptr;
         Q_ASSERT(neighbour || !caption.stopsBefore);
         const int rightLimit = neighbour ? neighbour->x() : frmMain->width();
-        QLabel *label = WindowBuilder::makeLabel(frmMain, name, text, caption.stored,
-                                                 caption.look == Look::Window ? nullptr : &font, rightLimit);
+        QLabel *label = narrowing.makeLabel(frmMain, name, text, caption.stored,
+                                            caption.look == Look::Window ? nullptr : &font, rightLimit);
         if (caption.field)
             ui.*caption.field = label;
     }
@@ -168,7 +167,7 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     WindowBuilder::SharedNarrowing narrowing;
 
     // The group headers first, so that every control lies above them.
-    addCaptions(*this, frmMain, Band::Headers);
+    addCaptions(*this, frmMain, narrowing, Band::Headers);
 
     tpFrom = placed(new TimePicker(frmMain), QStringLiteral("tpFrom"), QRect(110, 42, 97, 21));
     tpFrom->setStoredValue(DefaultDay::StoredStartOfWork);
@@ -177,7 +176,7 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     spMain = placed(new SpinEdit(frmMain), QStringLiteral("spMain"), QRect(352, 42, 55, 21));
     spMain->setCheckOnExit(true);
     spMain->setValue(0.0L);
-    addCaptions(*this, frmMain, Band::WorkHours);
+    addCaptions(*this, frmMain, narrowing, Band::WorkHours);
 
     cbMain = placed(new CheckBox(tr("Overtime:"), frmMain), QStringLiteral("cbMain"), QRect(22, 68, 75, 19));
     cbMain->setChecked(DefaultDay::OvertimeCounted);
@@ -188,20 +187,20 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     spOverMain = placed(new SpinEdit(frmMain), QStringLiteral("spOverMain"), QRect(352, 68, 55, 21));
     spOverMain->setValue(0.0L);
     // Like a label, the box grows to fit its caption in the font in use, up to the next control.
-    WindowBuilder::fitCheckBox(cbMain, tpOverFrom->x());
-    addCaptions(*this, frmMain, Band::Overtime);
+    narrowing.fitCheckBox(cbMain, tpOverFrom->x());
+    addCaptions(*this, frmMain, narrowing, Band::Overtime);
 
     edSalRate = placed(new CurrencyEdit(frmMain), QStringLiteral("edSalRate"), QRect(86, 132, 85, 21));
     edOverRate = placed(new CurrencyEdit(frmMain), QStringLiteral("edOverRate"), QRect(320, 132, 85, 21));
-    addCaptions(*this, frmMain, Band::Rates);
+    addCaptions(*this, frmMain, narrowing, Band::Rates);
 
-    addCaptions(*this, frmMain, Band::DayTitle);
+    addCaptions(*this, frmMain, narrowing, Band::DayTitle);
     edGross = placed(new CurrencyEdit(frmMain), QStringLiteral("edGross"), QRect(116, 224, 85, 21));
     edTaxRate = placed(new FloatEdit(frmMain), QStringLiteral("edTaxRate"), QRect(311, 222, 85, 21));
     edTaxRate->setValue(DefaultDay::TaxRate);
     edTaxDeduct = placed(new CurrencyEdit(frmMain), QStringLiteral("edTaxDeduct"), QRect(116, 249, 85, 21));
     edNet = placed(new CurrencyEdit(frmMain), QStringLiteral("edNet"), QRect(311, 251, 85, 21));
-    addCaptions(*this, frmMain, Band::Day);
+    addCaptions(*this, frmMain, narrowing, Band::Day);
 
     spWork = placed(new SpinEdit(frmMain), QStringLiteral("spWork"), QRect(170, 286, 55, 21));
     spWork->setFont(Fonts::verdana(11, true));
@@ -212,7 +211,7 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     edTaxRateWork->setValue(DefaultDay::WorkingDaysTaxRate);
     edTaxDeductWork = placed(new CurrencyEdit(frmMain), QStringLiteral("edTaxDeductWork"), QRect(116, 339, 85, 21));
     edNetWork = placed(new CurrencyEdit(frmMain), QStringLiteral("edNetWork"), QRect(311, 337, 85, 21));
-    addCaptions(*this, frmMain, Band::WorkingDays);
+    addCaptions(*this, frmMain, narrowing, Band::WorkingDays);
 
     for (CurrencyEdit *box : {edGross, edTaxDeduct, edNet, edGrossWork, edTaxDeductWork, edNetWork}) {
         box->setResultBox(true);
@@ -222,14 +221,15 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     edNetWork->setFont(Fonts::tahoma(11, true));
 
     // Enter and Space press the focused button only; no button is the window's default.
-    btnReset = makeButton(frmMain, QStringLiteral("btnReset"), tr("&Reset All"), QRect(144, 374, 204, 25), true);
+    btnReset =
+        narrowing.makeButton(frmMain, QStringLiteral("btnReset"), tr("&Reset All"), QRect(144, 374, 204, 25), true);
 
     // The footer and its buttons, placed relative to it.
     auto *footer = placed(new Footer(frmMain), QStringLiteral("JvFooter1"), QRect(0, 405, 492, 37));
-    Button2 = makeButton(footer, QStringLiteral("Button2"), tr("Calculator"), QRect(10, 8, 75, 23), true);
-    Button4 = makeButton(footer, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23), true);
-    Button5 = makeButton(footer, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23), true);
-    Button6 = makeButton(footer, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23), true);
+    Button2 = narrowing.makeButton(footer, QStringLiteral("Button2"), tr("Calculator"), QRect(10, 8, 75, 23), true);
+    Button4 = narrowing.makeButton(footer, QStringLiteral("Button4"), tr("Calendar"), QRect(88, 8, 75, 23), true);
+    Button5 = narrowing.makeButton(footer, QStringLiteral("Button5"), tr("&About"), QRect(330, 8, 75, 23), true);
+    Button6 = narrowing.makeButton(footer, QStringLiteral("Button6"), tr("E&xit"), QRect(408, 8, 75, 23), true);
     // The captions are narrowed where they stand left to right, from their left edges; only
     // then, read from the right, is the window its own mirror image.
     narrowing.narrowTogether();

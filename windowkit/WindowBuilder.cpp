@@ -182,37 +182,22 @@ void narrowTogether(std::vector<Fit> &fits)
     }
 }
 
-// The captions waiting for the SharedNarrowing that lives, if one does.
-struct Waiting
+// Fits `fit` now, or, where `waiting` is a shared narrowing's list, when that narrows its
+// captions together; until then the control keeps its natural size.
+void narrowToFit(Fit fit, std::vector<Fit> *waiting)
 {
-    bool active = false;
-    std::vector<Fit> fits;
-};
-
-Waiting &waiting()
-{
-    static Waiting list;
-    return list;
-}
-
-// Fits `fit` now, or when the SharedNarrowing that lives narrows its captions together.
-void narrowToFit(Fit fit)
-{
-    Waiting &list = waiting();
-    if (list.active) {
-        list.fits.push_back(std::move(fit));
-        if (list.fits.back().settle)
-            list.fits.back().settle(); // its natural size until then
+    if (waiting) {
+        waiting->push_back(std::move(fit));
+        if (waiting->back().settle)
+            waiting->back().settle();
         return;
     }
     std::vector<Fit> one{std::move(fit)};
     narrowTogether(one);
 }
 
-} // namespace
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored,
-                  const QFont *font, int rightLimit)
+QLabel *buildLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored, const QFont *font,
+                   int rightLimit, std::vector<Fit> *waiting)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -226,8 +211,46 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
                      const QSize needed = label->sizeHint();
                      label->setGeometry(stored.left(), stored.top(), qMax(stored.width(), needed.width()),
                                         qMax(stored.height(), needed.height()));
-                 }});
+                 }},
+                waiting);
     return label;
+}
+
+void fitButtonCaption(QPushButton *button, std::vector<Fit> *waiting)
+{
+    narrowToFit({button, qreal(buttonTextRoom(button)),
+                 [button] { return static_cast<int>(std::ceil(buttonTextWidth(button))); }, button->text(),
+                 Qt::TextShowMnemonic, {}},
+                waiting);
+}
+
+QPushButton *placeButton(QPushButton *button, const QString &name, const QRect &geometry, bool autoDefault,
+                         std::vector<Fit> *waiting)
+{
+    placed(button, name, geometry);
+    button->setAutoDefault(autoDefault);
+    button->setDefault(false);
+    fitButtonCaption(button, waiting);
+    return button;
+}
+
+void fitBox(QCheckBox *box, int rightLimit, std::vector<Fit> *waiting)
+{
+    const int room = rightLimit - Gap - box->x();
+    const int storedWidth = box->width();
+    narrowToFit({box, qreal(room), [box] { return box->sizeHint().width(); }, box->text(), Qt::TextShowMnemonic,
+                 [box, storedWidth, room] {
+                     box->resize(qBound(storedWidth, box->sizeHint().width(), room), box->height());
+                 }},
+                waiting);
+}
+
+} // namespace
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored,
+                  const QFont *font, int rightLimit)
+{
+    return buildLabel(parent, name, text, stored, font, rightLimit, nullptr);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
@@ -238,11 +261,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 
 QPushButton *placedButton(QPushButton *button, const QString &name, const QRect &geometry, bool autoDefault)
 {
-    placed(button, name, geometry);
-    button->setAutoDefault(autoDefault);
-    button->setDefault(false);
-    fitCaption(button);
-    return button;
+    return placeButton(button, name, geometry, autoDefault, nullptr);
 }
 
 int buttonTextRoom(const QPushButton *button)
@@ -263,37 +282,50 @@ qreal buttonTextWidth(const QPushButton *button)
 
 void fitCaption(QPushButton *button)
 {
-    narrowToFit({button, qreal(buttonTextRoom(button)),
-                 [button] { return static_cast<int>(std::ceil(buttonTextWidth(button))); }, button->text(),
-                 Qt::TextShowMnemonic, {}});
+    fitButtonCaption(button, nullptr);
 }
 
 void fitCheckBox(QCheckBox *box, int rightLimit)
 {
-    const int room = rightLimit - Gap - box->x();
-    const int storedWidth = box->width();
-    narrowToFit({box, qreal(room), [box] { return box->sizeHint().width(); }, box->text(), Qt::TextShowMnemonic,
-                 [box, storedWidth, room] {
-                     box->resize(qBound(storedWidth, box->sizeHint().width(), room), box->height());
-                 }});
+    fitBox(box, rightLimit, nullptr);
 }
 
-SharedNarrowing::SharedNarrowing()
+struct SharedNarrowing::Waiting
 {
-    Q_ASSERT(!waiting().active);
-    waiting().active = true;
+    std::vector<Fit> fits;
+};
+
+SharedNarrowing::SharedNarrowing()
+    : m_waiting(std::make_unique<Waiting>())
+{
 }
 
 SharedNarrowing::~SharedNarrowing()
 {
     narrowTogether();
-    waiting().active = false;
+}
+
+QLabel *SharedNarrowing::makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored,
+                                   const QFont *font, int rightLimit)
+{
+    return buildLabel(parent, name, text, stored, font, rightLimit, &m_waiting->fits);
+}
+
+QPushButton *SharedNarrowing::makeButton(QWidget *parent, const QString &name, const QString &caption,
+                                         const QRect &geometry, bool autoDefault)
+{
+    return placeButton(new QPushButton(caption, parent), name, geometry, autoDefault, &m_waiting->fits);
+}
+
+void SharedNarrowing::fitCheckBox(QCheckBox *box, int rightLimit)
+{
+    fitBox(box, rightLimit, &m_waiting->fits);
 }
 
 void SharedNarrowing::narrowTogether()
 {
     std::vector<Fit> fits;
-    fits.swap(waiting().fits);
+    fits.swap(m_waiting->fits);
     WindowBuilder::narrowTogether(fits);
 }
 

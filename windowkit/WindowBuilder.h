@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <climits>
+#include <memory>
 
 class QCheckBox;
 class QFont;
@@ -55,12 +56,12 @@ void fitCaption(QPushButton *button);
 // (whose left is `rightLimit`), and is set a little narrower where that leaves too little room.
 void fitCheckBox(QCheckBox *box, int rightLimit);
 
-// Every stretch of a font is a font loaded, the costliest step of building a window. While a
-// SharedNarrowing lives, the captions that makeLabel(), fitCaption() and fitCheckBox() build
-// keep their natural font and size until narrowTogether() (or the end of its life): it sets
-// every one of them that is too wide in one stretch, the widest at which all of them fit, so
-// that a window loads one narrowed font for each of its fonts instead of one for each caption.
-// Captions that fit keep their font. Call it before anything reads the captions' sizes.
+// Every stretch of a font is a font loaded, the costliest step of building a window. The
+// captions that a SharedNarrowing builds and fits keep their natural font and size until its
+// narrowTogether() (or the end of its life): that sets every one of them that is too wide in one
+// stretch, the widest at which all of them fit, so that a window loads one narrowed font for
+// each of its fonts instead of one for each caption. Captions that fit keep their font. Call it
+// before anything reads the captions' sizes. The functions above narrow each caption alone.
 class SharedNarrowing
 {
 public:
@@ -69,7 +70,18 @@ public:
     SharedNarrowing(const SharedNarrowing &) = delete;
     SharedNarrowing &operator=(const SharedNarrowing &) = delete;
 
+    // As makeLabel(), makeButton() and fitCheckBox() above, narrowed with the others.
+    QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored,
+                      const QFont *font = nullptr, int rightLimit = INT_MAX);
+    QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+                            bool autoDefault);
+    void fitCheckBox(QCheckBox *box, int rightLimit);
+
     void narrowTogether();
+
+private:
+    struct Waiting;
+    std::unique_ptr<Waiting> m_waiting;
 };
 
 } // namespace WindowBuilder

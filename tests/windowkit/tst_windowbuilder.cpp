@@ -284,17 +284,20 @@ void TestWindowBuilder::sharedNarrowingSetsOneStretch()
     QPushButton *button = nullptr;
     {
         WindowBuilder::SharedNarrowing shared;
-        looseLabel = WindowBuilder::makeLabel(&window, QStringLiteral("loose"), loose, looseStored, &font, looseLimit);
-        fitting = WindowBuilder::makeLabel(&window, QStringLiteral("fitting"), QStringLiteral("to"),
-                                           QRect(213, 46, 10, 13), &font, 230);
+        looseLabel = shared.makeLabel(&window, QStringLiteral("loose"), loose, looseStored, &font, looseLimit);
+        fitting = shared.makeLabel(&window, QStringLiteral("fitting"), QStringLiteral("to"),
+                                   QRect(213, 46, 10, 13), &font, 230);
         box = new QCheckBox(QStringLiteral("&Overtime:"), &window);
         box->setGeometry(22, 68, 75, 19);
         box->setFont(font);
         const int boxLimit = box->x() + 3 + box->sizeHint().width() - 2;
-        WindowBuilder::fitCheckBox(box, boxLimit);
-        button = WindowBuilder::makeButton(&window, QStringLiteral("Button2"), QStringLiteral("Calculator"),
-                                           QRect(10, 413, 60, 23), true);
-        tightLabel = WindowBuilder::makeLabel(&window, QStringLiteral("tight"), tight, tightStored, &font, tightLimit);
+        shared.fitCheckBox(box, boxLimit);
+        button = shared.makeButton(&window, QStringLiteral("Button2"), QStringLiteral("Calculator"),
+                                   QRect(10, 413, 60, 23), true);
+        tightLabel = shared.makeLabel(&window, QStringLiteral("tight"), tight, tightStored, &font, tightLimit);
+        // A caption built without it is narrowed on its own at once.
+        QLabel *apart = WindowBuilder::makeLabel(&window, QStringLiteral("apart"), loose, looseStored, &font, looseLimit);
+        QCOMPARE(apart->font().stretch(), looseAlone);
         // Until then, nothing is narrowed.
         QVERIFY(looseLabel->font().stretch() == QFont::AnyStretch);
         QVERIFY(tightLabel->font().stretch() == QFont::AnyStretch);
