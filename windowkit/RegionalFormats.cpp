@@ -16,8 +16,17 @@ FormatLocales &current()
     return locales;
 }
 
+// How many controls that took their category's locale still live.
+int &holders()
+{
+    static int count = 0;
+    return count;
+}
+
 void use(QWidget *control, const std::optional<QLocale> &locale)
 {
+    ++holders();
+    QObject::connect(control, &QObject::destroyed, [] { --holders(); });
     // Only a category with a locale of its own is set: setting the default would pin the control
     // to it and stop it following the application's locale like any other widget.
     if (locale)
@@ -28,6 +37,7 @@ void use(QWidget *control, const std::optional<QLocale> &locale)
 
 void install(const FormatLocales &locales)
 {
+    Q_ASSERT_X(holders() == 0, "RegionalFormats::install", "a control built before has taken the formats");
     current() = locales;
 }
 

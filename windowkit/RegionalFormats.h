@@ -8,9 +8,10 @@ class QWidget;
 
 // The regional formats the controls show and read their values in: money in the monetary
 // locale, hours, days and rates in the numeric one, times, dates and the calendar in the time
-// one. The program installs them once at start-up, before it builds a window; each control takes
-// its category's locale as it is made. Before that, and in a category the environment leaves to
-// the system, a control follows the default locale as it always has.
+// one. main() installs them once at start-up, before it builds a window; each control takes its
+// category's locale as it is made and keeps it, so installing them while such a control lives is
+// a mistake, which debug builds stop at. Before that, and in a category the environment leaves
+// to the system, a control follows the default locale as it always has.
 namespace RegionalFormats {
 
 void install(const FormatLocales &locales);

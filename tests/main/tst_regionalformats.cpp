@@ -4,11 +4,13 @@
 // Money, numbers and times each in the locale of their own regional setting, as desktops set
 // them apart from the language: read through the real window and the Calendar window it opens.
 // With one locale for everything the window shows just what that locale alone shows.
+#include "CurrencyEdit.h"
 #include "DatePicker.h"
 #include "MainWindowDriver.h"
 #include "MonthCalendar.h"
 #include "RegionalFormats.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -99,6 +101,7 @@ private slots:
     void moneyApartFromNumbers();
     void dayHalvesAsWritten();
     void oneSetOfDigits();
+    void installedOnlyBeforeTheFirstControl();
 };
 
 void TestRegionalFormats::init()
@@ -286,6 +289,37 @@ void TestRegionalFormats::oneSetOfDigits()
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(text));
     }
     QVERIFY2(shown.last().contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(shown.last()));
+}
+
+// A control keeps the formats it took when it was made: installing others while one lives would
+// leave it showing the old ones, so a debug build stops there. The late install runs in a child
+// of this test, which must end on the assertion, and only after a control is gone may the
+// formats change.
+void TestRegionalFormats::installedOnlyBeforeTheFirstControl()
+{
+    if (qEnvironmentVariableIsSet("HOURWISE_INSTALL_LATE")) {
+        CurrencyEdit rate;
+        RegionalFormats::install(FormatLocales::fromEnvironment(environment({"LANG=de_DE.UTF-8"})));
+        QFAIL("the formats were installed under a living control");
+    }
+    if (!HOURWISE_ASSERTIONS)
+        QSKIP("assertions are compiled out of this build");
+    {
+        CurrencyEdit gone;
+    }
+    RegionalFormats::install(FormatLocales::fromEnvironment(environment({"LANG=de_DE.UTF-8"})));
+    CurrencyEdit rate;
+    QCOMPARE(rate.locale(), QLocale(QStringLiteral("de_DE")));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOURWISE_INSTALL_LATE"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardError() + child.readAllStandardOutput());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(output.contains(QLatin1String("a control built before has taken the formats")), qPrintable(output));
 }
 
 QTEST_MAIN(TestRegionalFormats)
