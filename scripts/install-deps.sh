@@ -26,6 +26,10 @@ fi
 if [ "${1:-}" = "test" ]; then
     packages+=(weston qt6-wayland)
 fi
+# The check of the includes, and the format check of the sources.
+if [ "${1:-}" = "test" ]; then
+    packages+=(python3 clang-format)
+fi
 # The screen-reader tests: a session bus, the accessibility bus, AT-SPI from Python, the
 # Orca screen reader itself, and Qt's GTK theme, which GNOME desktops load.
 if [ "${1:-}" = "test" ]; then
