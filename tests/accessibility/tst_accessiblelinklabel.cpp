@@ -1,19 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Hourwise developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleFactory.h"
-#include "LinkLabel.h"
-
-#include "Fonts.h"
-#include "UrlCatcher.h"
+#include "ShownLinkLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
-#include <memory>
 
-class TestAccessibleLinkLabel : public QObject
+class TestAccessibleLinkLabel : public QObject, public ShownLinkLabel
 {
     Q_OBJECT
 private slots:
@@ -23,14 +18,7 @@ private slots:
 
     void readsAsALink_data();
     void readsAsALink();
-
-private:
-    std::unique_ptr<QWidget> m_host;
-    LinkLabel *m_link = nullptr;
-    UrlCatcher m_catcher;
 };
-
-static const char testScheme[] = "hourwise-test";
 
 void TestAccessibleLinkLabel::initTestCase()
 {
@@ -39,24 +27,12 @@ void TestAccessibleLinkLabel::initTestCase()
 
 void TestAccessibleLinkLabel::init()
 {
-    m_host = std::make_unique<QWidget>();
-    m_host->setFont(Fonts::verdana(11));
-    m_host->resize(300, 100);
-    m_link = new LinkLabel(QStringLiteral("someone@example.org"), m_host.get());
-    m_link->setFont(Fonts::verdana(11));
-    m_link->move(40, 30);
-    m_link->adjustSize();
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    m_catcher.urls.clear();
-    QDesktopServices::setUrlHandler(QString::fromLatin1(testScheme), &m_catcher, "open");
+    QVERIFY(showLink());
 }
 
 void TestAccessibleLinkLabel::cleanup()
 {
-    QDesktopServices::unsetUrlHandler(QString::fromLatin1(testScheme));
-    m_host.reset();
-    m_link = nullptr;
+    hideLink();
 }
 
 void TestAccessibleLinkLabel::readsAsALink_data()

@@ -5,7 +5,7 @@
 
 #include "Fonts.h"
 #include "ModalDialogWatcher.h"
-#include "UrlCatcher.h"
+#include "ShownLinkLabel.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <memory>
 
-class TestLinkLabel : public QObject
+class TestLinkLabel : public QObject, public ShownLinkLabel
 {
     Q_OBJECT
 private slots:
@@ -30,39 +30,16 @@ private slots:
     void clickOpensItsOwnUrl_data();
     void clickOpensItsOwnUrl();
     void failedOpenReportsNothing();
-
-private:
-    std::unique_ptr<QWidget> m_host;
-    LinkLabel *m_link = nullptr;
-    UrlCatcher m_catcher;
 };
-
-static const char testScheme[] = "hourwise-test";
 
 void TestLinkLabel::init()
 {
-    m_host = std::make_unique<QWidget>();
-    m_host->setFont(Fonts::verdana(11));
-    m_host->setAutoFillBackground(true);
-    QPalette palette = m_host->palette();
-    palette.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
-    m_host->setPalette(palette);
-    m_host->resize(300, 100);
-    m_link = new LinkLabel(QStringLiteral("someone@example.org"), m_host.get());
-    m_link->setFont(Fonts::verdana(11));
-    m_link->move(40, 30);
-    m_link->adjustSize();
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-    m_catcher.urls.clear();
-    QDesktopServices::setUrlHandler(QString::fromLatin1(testScheme), &m_catcher, "open");
+    QVERIFY(showLink());
 }
 
 void TestLinkLabel::cleanup()
 {
-    QDesktopServices::unsetUrlHandler(QString::fromLatin1(testScheme));
-    m_host.reset();
-    m_link = nullptr;
+    hideLink();
 }
 
 void TestLinkLabel::hotTrackingFollowsTheMouse_data()
