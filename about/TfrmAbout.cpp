@@ -31,8 +31,7 @@ namespace {
 constexpr char contactAddress[] = "hourwise@example.org";
 constexpr char websiteAddress[] = "https://hourwise.example.org/";
 
-LinkLabel *placedLink(QWidget *parent, const char *name, const QString &text, const QString &url,
-                      int left, int top)
+LinkLabel *placedLink(QWidget *parent, const char *name, const QString &text, const QString &url, int left, int top)
 {
     auto *link = new LinkLabel(text, parent);
     link->setObjectName(QString::fromLatin1(name));

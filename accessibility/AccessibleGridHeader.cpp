@@ -6,8 +6,7 @@
 #include "MonthGrid.h"
 #include "MonthTableParent.h"
 
-AccessibleGridHeader::AccessibleGridHeader(MonthCalendar *calendar, MonthTableParent *table, Kind kind,
-                                           int position)
+AccessibleGridHeader::AccessibleGridHeader(MonthCalendar *calendar, MonthTableParent *table, Kind kind, int position)
     : AccessibleCalendarPart(calendar, table->tableInterface())
     , m_table(table)
     , m_kind(kind)

@@ -49,7 +49,7 @@ QAccessibleInterface *AccessibleMonthCalendar::fixedPart(Fixed which) const
     if (QAccessible::Id id = m_fixed.at(which))
         return QAccessible::accessibleInterface(id);
     const auto kind = which == PreviousArrow ? AccessibleCalendarButton::PreviousMonth
-                      : which == NextArrow   ? AccessibleCalendarButton::NextMonth
+        : which == NextArrow                 ? AccessibleCalendarButton::NextMonth
                                              : AccessibleCalendarButton::TodayLine;
     auto *part = new AccessibleCalendarButton(calendar(), const_cast<AccessibleMonthCalendar *>(this), kind);
     m_fixed[which] = QAccessible::registerAccessibleInterface(part);
@@ -115,8 +115,8 @@ AccessibleDayCell *AccessibleMonthCalendar::selectedCell() const
     for (int i = 0; i < calendar()->shownMonthCount(); ++i) {
         if (!calendar()->isDayDrawn(i, selected))
             continue;
-        const qint64 n = MonthGrid::firstCellDate(calendar()->shownMonth(i), calendar()->firstDayOfWeek())
-                             .daysTo(selected);
+        const qint64 n =
+            MonthGrid::firstCellDate(calendar()->shownMonth(i), calendar()->firstDayOfWeek()).daysTo(selected);
         auto *month = static_cast<AccessibleMonthTable *>(table(i));
         return month->cell(int(n / MonthGrid::Columns), int(n % MonthGrid::Columns));
     }
@@ -136,7 +136,8 @@ void AccessibleMonthCalendar::announceChanges()
 {
     for (const QList<QAccessible::Id> *ids : {&m_fixed, &m_tables}) {
         for (QAccessible::Id id : *ids) {
-            if (auto *known = static_cast<AccessibleCalendarPart *>(id ? QAccessible::accessibleInterface(id) : nullptr))
+            if (auto *known = static_cast<AccessibleCalendarPart *>(id ? QAccessible::accessibleInterface(id)
+                                                                       : nullptr))
                 known->announceChanges();
         }
     }

@@ -137,7 +137,8 @@ void AccessibleMonthTable::announceChanges()
     AccessibleCalendarPart::announceChanges();
     for (const QList<QAccessible::Id> *ids : {&m_weekdays, &m_weeks, &m_cells}) {
         for (QAccessible::Id id : *ids) {
-            if (auto *known = static_cast<AccessibleCalendarPart *>(id ? QAccessible::accessibleInterface(id) : nullptr))
+            if (auto *known = static_cast<AccessibleCalendarPart *>(id ? QAccessible::accessibleInterface(id)
+                                                                       : nullptr))
                 known->announceChanges();
         }
     }

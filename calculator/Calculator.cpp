@@ -5,7 +5,8 @@
 #include "CalculatorDialog.h"
 
 Calculator::Calculator(QObject *parent)
-    : QObject(parent), m_title(tr("Calculator"))
+    : QObject(parent)
+    , m_title(tr("Calculator"))
 {
 }
 

@@ -54,13 +54,14 @@ struct KeyDef
     const char *name;
     const char *caption;
     const char *accessibleName;
-    const char *toolTip;   // names the keyboard key that does the same
+    const char *toolTip; // names the keyboard key that does the same
     Key key;
     int row;
     int column;
 };
 
 // Digits and the decimal point are added apart: their captions are not words.
+// clang-format off
 const KeyDef keyDefs[] = {
     {"keyMemoryClear", QT_TRANSLATE_NOOP("CalculatorDialog", "MC"),
      QT_TRANSLATE_NOOP("CalculatorDialog", "Memory clear"),
@@ -118,6 +119,7 @@ const KeyDef keyDefs[] = {
      QT_TRANSLATE_NOOP("CalculatorDialog", "Clear"),
      QT_TRANSLATE_NOOP("CalculatorDialog", "Clear the calculation (Esc)"), Key::Clear, 4, 2},
 };
+// clang-format on
 
 // Where each digit sits: 7 8 9 / 4 5 6 / 1 2 3 / 0.
 constexpr int digitRow[10] = {3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
@@ -126,9 +128,8 @@ constexpr int digitColumn[10] = {1, 1, 2, 3, 1, 2, 3, 1, 2, 3};
 } // namespace
 
 CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
-      m_engine(precision)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_engine(precision)
 {
     setObjectName(QStringLiteral("CalculatorDialog"));
     setWindowTitle(tr("Calculator"));
@@ -161,26 +162,20 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
 
     for (int d = 0; d <= 9; ++d) {
         const QString digit = QString::number(d);
-        QPushButton *button = addButton(QStringLiteral("key") + digit, digit,
-                                        tr("Digit %1").arg(digit), tr("Digit %1 (%1)").arg(digit),
-                                        cell(digitRow[d], digitColumn[d]));
+        QPushButton *button = addButton(QStringLiteral("key") + digit, digit, tr("Digit %1").arg(digit),
+                                        tr("Digit %1 (%1)").arg(digit), cell(digitRow[d], digitColumn[d]));
         const Key key = CalculatorEngine::digitKey(d);
-        connect(button, &QPushButton::clicked, this,
-                [this, key] { GuardedHandler::run([&] { pressKey(key); }); });
+        connect(button, &QPushButton::clicked, this, [this, key] { GuardedHandler::run([&] { pressKey(key); }); });
     }
-    QPushButton *point = addButton(
-        QStringLiteral("keyPoint"), locale().decimalPoint(), tr("Decimal separator"),
-        tr("Decimal separator (%1 or .)").arg(locale().decimalPoint()), cell(3, 3));
-    connect(point, &QPushButton::clicked, this,
-            [this] { GuardedHandler::run([&] { pressKey(Key::Point); }); });
+    QPushButton *point = addButton(QStringLiteral("keyPoint"), locale().decimalPoint(), tr("Decimal separator"),
+                                   tr("Decimal separator (%1 or .)").arg(locale().decimalPoint()), cell(3, 3));
+    connect(point, &QPushButton::clicked, this, [this] { GuardedHandler::run([&] { pressKey(Key::Point); }); });
 
     for (const KeyDef &def : keyDefs) {
-        QPushButton *button = addButton(QString::fromLatin1(def.name), tr(def.caption),
-                                        tr(def.accessibleName), tr(def.toolTip),
-                                        cell(def.row, def.column));
+        QPushButton *button = addButton(QString::fromLatin1(def.name), tr(def.caption), tr(def.accessibleName),
+                                        tr(def.toolTip), cell(def.row, def.column));
         const Key key = def.key;
-        connect(button, &QPushButton::clicked, this,
-                [this, key] { GuardedHandler::run([&] { pressKey(key); }); });
+        connect(button, &QPushButton::clicked, this, [this, key] { GuardedHandler::run([&] { pressKey(key); }); });
     }
 
     // OK and Cancel share the rest of the last row; Cancel's caption is the longer.
@@ -191,25 +186,19 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
                                 tr("Close the calculator and keep the number shown"),
                                 QRect(okLeft, clear.top(), okWidth, keyHeight));
     const int cancelLeft = okLeft + okWidth + 4;
-    QPushButton *cancel = addButton(
-        QStringLiteral("keyCancel"), tr("Cancel"), tr("Cancel"), tr("Close the calculator"),
-        QRect(cancelLeft, clear.top(), clientWidth - margin - cancelLeft, keyHeight));
+    QPushButton *cancel = addButton(QStringLiteral("keyCancel"), tr("Cancel"), tr("Cancel"), tr("Close the calculator"),
+                                    QRect(cancelLeft, clear.top(), clientWidth - margin - cancelLeft, keyHeight));
     connect(ok, &QPushButton::clicked, this, [this] { GuardedHandler::run([&] { accept(); }); });
-    connect(cancel, &QPushButton::clicked, this,
-            [this] { GuardedHandler::run([&] { reject(); }); });
+    connect(cancel, &QPushButton::clicked, this, [this] { GuardedHandler::run([&] { reject(); }); });
 
     m_copyAction = new QAction(tr("&Copy"), this);
     m_copyAction->setObjectName(QStringLiteral("actionCopy"));
-    m_copyAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Insert),
-                                QKeySequence(Qt::CTRL | Qt::Key_C)});
-    connect(m_copyAction, &QAction::triggered, this,
-            [this] { GuardedHandler::run([&] { copy(); }); });
+    m_copyAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_C)});
+    connect(m_copyAction, &QAction::triggered, this, [this] { GuardedHandler::run([&] { copy(); }); });
     m_pasteAction = new QAction(tr("&Paste"), this);
     m_pasteAction->setObjectName(QStringLiteral("actionPaste"));
-    m_pasteAction->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-                                 QKeySequence(Qt::CTRL | Qt::Key_V)});
-    connect(m_pasteAction, &QAction::triggered, this,
-            [this] { GuardedHandler::run([&] { paste(); }); });
+    m_pasteAction->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_V)});
+    connect(m_pasteAction, &QAction::triggered, this, [this] { GuardedHandler::run([&] { paste(); }); });
     // Added to the dialog so that their shortcuts work while it is open.
     addAction(m_copyAction);
     addAction(m_pasteAction);
@@ -218,8 +207,7 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
     m_menu->setObjectName(QStringLiteral("contextMenu"));
     m_menu->addAction(m_copyAction);
     m_menu->addAction(m_pasteAction);
-    connect(m_menu, &QMenu::aboutToShow, this,
-            [this] { GuardedHandler::run([&] { updatePasteEnabled(); }); });
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { GuardedHandler::run([&] { updatePasteEnabled(); }); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { GuardedHandler::run([&] { updatePasteEnabled(); }); });
     updatePasteEnabled();
@@ -229,9 +217,8 @@ CalculatorDialog::CalculatorDialog(QWidget *parent, int precision)
     setFocus();
 }
 
-QPushButton *CalculatorDialog::addButton(const QString &name, const QString &caption,
-                                         const QString &accessibleName, const QString &toolTip,
-                                         const QRect &geometry)
+QPushButton *CalculatorDialog::addButton(const QString &name, const QString &caption, const QString &accessibleName,
+                                         const QString &toolTip, const QRect &geometry)
 {
     // Enter means "=", never a click on OK; no key is the dialog's default button.
     auto *button = WindowBuilder::placedButton(new CalculatorKey(caption, this), name, geometry, false);

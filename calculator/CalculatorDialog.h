@@ -51,9 +51,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QPushButton *addButton(const QString &name, const QString &caption,
-                           const QString &accessibleName, const QString &toolTip,
-                           const QRect &geometry);
+    QPushButton *addButton(const QString &name, const QString &caption, const QString &accessibleName,
+                           const QString &toolTip, const QRect &geometry);
     // Maps a key press to a keypad key; false when the key means nothing here.
     bool keyFor(const QKeyEvent *event, CalculatorEngine::Key *key) const;
     // Shows the engine's display and memory; with `speak`, a screen reader hears what changed.

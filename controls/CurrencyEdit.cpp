@@ -150,7 +150,8 @@ void CurrencyEdit::pasteFiltered(QClipboard::Mode mode)
     const QString pasted = QApplication::clipboard()->text(mode);
     if (pasted.trimmed().isEmpty())
         return; // nothing to paste changes nothing
-    const std::optional<QString> amount = MoneyText::readPasted(pasted, textWithoutSelection(), insertPosition(), symbols());
+    const std::optional<QString> amount = MoneyText::readPasted(pasted, textWithoutSelection(), insertPosition(),
+                                                                symbols());
     if (!amount) {
         refusePaste();
         return;

@@ -7,7 +7,8 @@
 #include <QPainter>
 
 GroupHeader::GroupHeader(const QString &caption, QWidget *parent)
-    : QWidget(parent), m_caption(caption)
+    : QWidget(parent)
+    , m_caption(caption)
 {
     setAccessibleName(caption.trimmed());
 }

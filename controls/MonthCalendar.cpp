@@ -66,12 +66,8 @@ MonthCalendar::MonthCalendar(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const QPalette pal = palette();
-    m_colors = {pal.color(QPalette::Base),
-                pal.color(QPalette::Text),
-                pal.color(QPalette::Highlight),
-                QColor(Qt::white),
-                pal.color(QPalette::Base),
-                pal.color(QPalette::Disabled, QPalette::Text),
+    m_colors = {pal.color(QPalette::Base), pal.color(QPalette::Text), pal.color(QPalette::Highlight),
+                QColor(Qt::white),         pal.color(QPalette::Base), pal.color(QPalette::Disabled, QPalette::Text),
                 pal.color(QPalette::Text)};
 
     const QDateTime now = QDateTime::currentDateTime();
@@ -151,7 +147,8 @@ QDate MonthCalendar::shownMonth(int index) const
 QString MonthCalendar::monthTitle(int index) const
 {
     const QDate month = shownMonth(index);
-    return locale().standaloneMonthName(month.month()) + QLatin1Char(' ') + RegionalFormats::shownDigits(QString::number(month.year()));
+    return locale().standaloneMonthName(month.month()) + QLatin1Char(' ')
+        + RegionalFormats::shownDigits(QString::number(month.year()));
 }
 
 QDate MonthCalendar::cellDate(int index, int row, int column) const
@@ -267,9 +264,9 @@ QRect MonthCalendar::dayNamesRect(int index) const
 QRect MonthCalendar::dayNameRect(int index, int column) const
 {
     const QRect header = dayNamesRect(index);
-    return visual(QRect(header.left() + column * layout().cellWidth, header.top(), layout().cellWidth,
-                        layout().cellHeight),
-                  header);
+    return visual(
+        QRect(header.left() + column * layout().cellWidth, header.top(), layout().cellWidth, layout().cellHeight),
+        header);
 }
 
 QRect MonthCalendar::cellRect(int index, int cellNumber) const
@@ -440,16 +437,17 @@ void MonthCalendar::paintMonth(QPainter &painter, int index)
         }
         if (m_weekNumbers && rowDrawn) {
             painter.setPen(marks);
-            painter.drawText(weekNumberRect(index, row), Qt::AlignCenter,
-                             RegionalFormats::shownDigits(locale().toString(MonthGrid::weekNumber(first.addDays(row * 7)))));
+            painter.drawText(
+                weekNumberRect(index, row), Qt::AlignCenter,
+                RegionalFormats::shownDigits(locale().toString(MonthGrid::weekNumber(first.addDays(row * 7)))));
         }
     }
 }
 
 void MonthCalendar::paintArrow(QPainter &painter, const QRect &rect, bool pointsLeft)
 {
-    const QRectF r = QRectF(rect).adjusted(rect.width() * 0.25, rect.height() * 0.15,
-                                           -rect.width() * 0.25, -rect.height() * 0.15);
+    const QRectF r = QRectF(rect).adjusted(rect.width() * 0.25, rect.height() * 0.15, -rect.width() * 0.25,
+                                           -rect.height() * 0.15);
     QPolygonF triangle;
     if (pointsLeft)
         triangle << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();

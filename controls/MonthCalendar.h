@@ -60,7 +60,7 @@ public:
     QDate firstShownMonth() const { return m_firstMonth; }
     int shownMonthCount() const;
     bool isMonthShown(QDate date) const;
-    QDate shownMonth(int index) const; // the first of the month at `index` in the view
+    QDate shownMonth(int index) const;   // the first of the month at `index` in the view
     QString monthTitle(int index) const; // its month and year, as its title says them
 
     // The grid of the month at `index`: the day in a cell, the weekday of a column, and whether
@@ -83,11 +83,11 @@ public:
     QRect previousArrowRect() const;
     QRect nextArrowRect() const;
     QRect todayLineRect() const;
-    QRect dayNamesRect(int index) const;          // the row of day names under a title
+    QRect dayNamesRect(int index) const;            // the row of day names under a title
     QRect dayNameRect(int index, int column) const; // one day name in that row
     QRect weekNumberRect(int index, int row) const; // where a row's week number is written
-    QRect todayTextRect() const;                  // the words of the today line
-    QDate dateAt(QPoint pos) const; // invalid where no day is drawn
+    QRect todayTextRect() const;                    // the words of the today line
+    QDate dateAt(QPoint pos) const;                 // invalid where no day is drawn
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -146,7 +146,8 @@ void SectionedDateTimeEdit::typeIntoSection(QKeyEvent *event)
     }
     m_typedSection = section;
     const bool movedOn = currentSectionIndex() != indexBefore;
-    if (movedOn || (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete && sectionIsComplete(section))) {
+    if (movedOn
+        || (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete && sectionIsComplete(section))) {
         m_sectionFilled = movedOn;
         takeTypedSection();
     }
@@ -276,8 +277,7 @@ bool SectionedDateTimeEdit::event(QEvent *event)
     case QEvent::InputMethod: {
         // Text an input method commits into AM/PM picks the half of the day as a typed key does.
         auto *input = static_cast<QInputMethodEvent *>(event);
-        if (currentSection() == QDateTimeEdit::AmPmSection && !input->commitString().isEmpty()
-            && !isReadOnly()) {
+        if (currentSection() == QDateTimeEdit::AmPmSection && !input->commitString().isEmpty() && !isReadOnly()) {
             typeDayHalf(input->commitString());
             event->accept();
             return true;

@@ -91,8 +91,8 @@ bool SpinEdit::event(QEvent *event)
         if (!input->commitString().isEmpty()) {
             // Committed text goes through the typing filter; the composition carries on as the
             // input method left it. Refused text takes nothing with it, not even a replacement.
-            const std::optional<QString> inserted
-                = SpinText::typedText(input->commitString(), lineEdit()->text(), locale());
+            const std::optional<QString> inserted = SpinText::typedText(input->commitString(), lineEdit()->text(),
+                                                                        locale());
             QInputMethodEvent filtered(input->preeditString(), input->attributes());
             if (inserted) {
                 filtered.setCommitString(*inserted, input->replacementStart(), input->replacementLength());

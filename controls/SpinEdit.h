@@ -24,8 +24,8 @@ public:
     void stepBy(int steps) override;
 
 signals:
-    void topClicked();     // after a step up
-    void bottomClicked();  // after a step down
+    void topClicked();    // after a step up
+    void bottomClicked(); // after a step down
     void exited();
     void keyPressed(int key);
 

@@ -30,8 +30,10 @@ bool WholeTextTip::showsWhole(const QLineEdit *editor)
 {
     QStyleOptionFrame option;
     option.initFrom(editor);
-    option.lineWidth = editor->hasFrame() ? editor->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, editor) : 0;
-    const QRect contents = editor->style()->subElementRect(QStyle::SE_LineEditContents, &option, editor)
+    option.lineWidth = editor->hasFrame() ? editor->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, editor)
+                                          : 0;
+    const QRect contents = editor->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, editor)
                                .marginsRemoved(editor->textMargins());
     return editor->fontMetrics().horizontalAdvance(editor->text()) <= contents.width() - 2 * EditorMargin;
 }

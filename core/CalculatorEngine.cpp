@@ -32,7 +32,8 @@ long double zeroBelowDoubles(long double value)
 } // namespace
 
 CalculatorEngine::CalculatorEngine(int precision, const QLocale &locale)
-    : m_precision(qBound(1, precision, LDBL_DIG - guardDigits)), m_locale(locale)
+    : m_precision(qBound(1, precision, LDBL_DIG - guardDigits))
+    , m_locale(locale)
 {
 }
 
@@ -213,7 +214,7 @@ void CalculatorEngine::pressPercent()
     commitEntry();
     long double result = m_value / 100;
     if (m_pending == Operation::Add || m_pending == Operation::Subtract)
-        result = m_accumulator * m_value / 100;   // 200 + 10 % adds 20
+        result = m_accumulator * m_value / 100; // 200 + 10 % adds 20
     m_haveOperand = true;
     showResult(result);
 }
@@ -238,7 +239,7 @@ bool CalculatorEngine::pressChangeSign()
 bool CalculatorEngine::pressBackspace()
 {
     if (!m_typing)
-        return false;   // a computed number cannot be edited
+        return false; // a computed number cannot be edited
     if (m_entry != QLatin1String("0"))
         m_entry.chop(1);
     if (m_entry.isEmpty() || m_entry == QLatin1String("-") || m_entry == QLatin1String("-0"))
@@ -281,8 +282,7 @@ bool CalculatorEngine::paste(const QString &text)
     const long double shown = roundTo(zeroBelowDoubles(*parsed), m_precision);
     m_haveOperand = true;
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::general,
-                                   m_precision);
+    const auto res = std::to_chars(buf, buf + sizeof buf, shown, std::chars_format::general, m_precision);
     const QString ascii = QString::fromLatin1(buf, res.ptr - buf);
     if (shown != 0 && !ascii.contains(u'e')) {
         // Typing may go on from the pasted number, as if it had been typed.
@@ -357,8 +357,7 @@ void CalculatorEngine::setError()
     m_error = true;
 }
 
-bool CalculatorEngine::apply(long double left, Operation op, long double right,
-                             long double *result) const
+bool CalculatorEngine::apply(long double left, Operation op, long double right, long double *result) const
 {
     long double r = left;
     switch (op) {
@@ -389,12 +388,11 @@ bool CalculatorEngine::apply(long double left, Operation op, long double right,
 long double CalculatorEngine::roundTo(long double value, int digits) const
 {
     if (value == 0)
-        return 0;   // no -0 on the display
+        return 0; // no -0 on the display
     if (!std::isfinite(value))
         return value;
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                                   digits - 1);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
     long double rounded = value;
     LongDoubleChars::read(buf, res.ptr, rounded);
     return rounded;
@@ -405,8 +403,7 @@ QString CalculatorEngine::format(long double value) const
     if (value == 0)
         return QStringLiteral("0");
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general,
-                                   m_precision);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, m_precision);
     QString text = QString::fromLatin1(buf, res.ptr - buf);
     text.replace(u'e', u'E');
     text.replace(u'.', m_locale.decimalPoint());

@@ -14,6 +14,7 @@ class CalculatorEngine
 {
     Q_DECLARE_TR_FUNCTIONS(CalculatorEngine)
 public:
+    // clang-format off
     enum class Key {
         Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
         Point,
@@ -28,6 +29,7 @@ public:
         Clear,       // everything but the memory
         MemoryClear, MemoryRecall, MemoryStore, MemoryAdd,
     };
+    // clang-format on
 
     static Key digitKey(int digit) { return Key(int(Key::Digit0) + digit); }
 
@@ -84,10 +86,10 @@ private:
     int m_precision;
     QLocale m_locale;
 
-    long double m_value = 0;      // shown while not typing
-    QString m_entry;              // the number being typed: '-', digits, '.'
+    long double m_value = 0; // shown while not typing
+    QString m_entry;         // the number being typed: '-', digits, '.'
     bool m_typing = false;
-    bool m_haveOperand = false;   // the display holds a number given after the last operator
+    bool m_haveOperand = false; // the display holds a number given after the last operator
     Operation m_pending = Operation::None;
     long double m_accumulator = 0;
     Operation m_lastOperation = Operation::None;

@@ -11,7 +11,7 @@ constexpr double MsPerDay = 86400000.0;
 // QDate ends well within 10^15 days either side; a day count beyond that has no date, and
 // beyond 2^63 it would not even fit the integer QDate counts in.
 constexpr double NoDateBeyond = 1e15;
-}
+} // namespace
 
 QDate nullDate()
 {

@@ -55,8 +55,7 @@ std::optional<long double> parse(QStringView text, const QString &decimalSeparat
             ascii += char('0' + d);
             mantissaDigits = true;
             i += units;
-        } else if (!seenSeparator && !decimalSeparator.isEmpty()
-                   && s.mid(i).startsWith(decimalSeparator)) {
+        } else if (!seenSeparator && !decimalSeparator.isEmpty() && s.mid(i).startsWith(decimalSeparator)) {
             ascii += '.';
             seenSeparator = true;
             i += decimalSeparator.size();

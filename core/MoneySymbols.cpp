@@ -134,6 +134,5 @@ bool operator==(const MoneySymbols &a, const MoneySymbols &b)
     return a.decimal == b.decimal && a.group == b.group && a.groupSizes == b.groupSizes
         && a.repeatLastGroup == b.repeatLastGroup && a.leastGrouped == b.leastGrouped && a.decimals == b.decimals
         && a.symbol == b.symbol && a.positivePrefix == b.positivePrefix && a.positiveSuffix == b.positiveSuffix
-        && a.negativePrefix == b.negativePrefix && a.negativeSuffix == b.negativeSuffix
-        && a.zeroDigit == b.zeroDigit;
+        && a.negativePrefix == b.negativePrefix && a.negativeSuffix == b.negativeSuffix && a.zeroDigit == b.zeroDigit;
 }

@@ -183,7 +183,6 @@ qint64 parse(const QString &text, const MoneySymbols &symbols)
     return readCompact(compact, symbols.decimal, false).value_or(0);
 }
 
-
 bool acceptsTyped(char32_t typed, int position, const MoneySymbols &symbols)
 {
     if (DecimalParser::digitOf(typed) >= 0 || typed == U'+')
@@ -242,8 +241,8 @@ bool isBlankMark(QChar c)
 // grouping), "." and ",", and the money's own separators (the Arabic ones, say).
 bool isMark(QChar c, const MoneySymbols &symbols)
 {
-    return isBlankMark(c) || c == u'\'' || c == QChar(0x2019) || c == u'.' || c == u','
-        || QString(c) == symbols.decimal || QString(c) == symbols.group;
+    return isBlankMark(c) || c == u'\'' || c == QChar(0x2019) || c == u'.' || c == u',' || QString(c) == symbols.decimal
+        || QString(c) == symbols.group;
 }
 
 // A mark that can separate decimals: "." and ",", and the money's decimal separator.
@@ -362,7 +361,8 @@ std::optional<QString> readPasted(const QString &pasted, const QString &text, in
     // The currency as the money format writes it: its symbol, or the code its pattern puts
     // around the number ("ETB 12.50"); signs and brackets stay, to be read.
     QStringList currency{symbols.symbol};
-    for (QString affix : {symbols.positivePrefix, symbols.positiveSuffix, symbols.negativePrefix, symbols.negativeSuffix}) {
+    for (QString affix :
+         {symbols.positivePrefix, symbols.positiveSuffix, symbols.negativePrefix, symbols.negativeSuffix}) {
         affix.removeIf([](QChar c) { return c == u'-' || c == u'+' || c == u'(' || c == u')' || c == QChar(0x2212); });
         currency << affix.trimmed();
     }

@@ -23,8 +23,7 @@ QString fromValue(long double value, const QLocale &locale)
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
     long double named = 0;
-    if (std::fabs(value) > 1
-        && LongDoubleChars::read(buf, res.ptr, named).ec == std::errc::result_out_of_range) {
+    if (std::fabs(value) > 1 && LongDoubleChars::read(buf, res.ptr, named).ec == std::errc::result_out_of_range) {
         // At the very top of the range the rounding names a number past the largest long
         // double, which no text reads back. 21 digits stay within it; their first 18, cut, too.
         res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 20);

@@ -46,10 +46,11 @@ struct Caption
     const char *text;
     QRect stored;
     Look look;
-    const char *stopsBefore;      // a label's neighbour on the right; none: the window's edge
-    QLabel *TfrmMainUi::*field;   // where a label that the overtime box switches is kept
+    const char *stopsBefore;    // a label's neighbour on the right; none: the window's edge
+    QLabel *TfrmMainUi::*field; // where a label that the overtime box switches is kept
 };
 
+// clang-format off
 const Caption captions[] = {
     {Band::Headers, "JvGroupHeader1", QT_TRANSLATE_NOOP("TfrmMain", " Work Hours "), {12, 10, 469, 21}, Look::Header,
      nullptr, nullptr},
@@ -108,6 +109,7 @@ const Caption captions[] = {
     {Band::WorkingDays, "Label4", QT_TRANSLATE_NOOP("TfrmMain", "Net income:"), {240, 341, 57, 13}, Look::Tahoma,
      "edNetWork", nullptr},
 };
+// clang-format on
 
 QFont fontFor(Look look)
 {
@@ -221,8 +223,8 @@ void TfrmMainUi::setupUi(QWidget *frmMain)
     edNetWork->setFont(Fonts::tahoma(11, true));
 
     // Enter and Space press the focused button only; no button is the window's default.
-    btnReset =
-        narrowing.makeButton(frmMain, QStringLiteral("btnReset"), tr("&Reset All"), QRect(144, 374, 204, 25), true);
+    btnReset = narrowing.makeButton(frmMain, QStringLiteral("btnReset"), tr("&Reset All"), QRect(144, 374, 204, 25),
+                                    true);
 
     // The footer and its buttons, placed relative to it.
     auto *footer = placed(new Footer(frmMain), QStringLiteral("JvFooter1"), QRect(0, 405, 492, 37));

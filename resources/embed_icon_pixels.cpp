@@ -62,8 +62,8 @@ int main(int argc, char *argv[])
         table += "    {" + QByteArray::number(size) + ", QImage::Format(" + QByteArray::number(int(format)) + "), "
             + name + "},\n";
     }
-    out += "} // namespace\n\nconst Picture pictures[] = {\n" + table + "};\n\nconst int count = "
-        + QByteArray::number(argc - 2) + ";\n\n} // namespace IconPixels\n";
+    out += "} // namespace\n\nconst Picture pictures[] = {\n" + table
+        + "};\n\nconst int count = " + QByteArray::number(argc - 2) + ";\n\n} // namespace IconPixels\n";
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size())

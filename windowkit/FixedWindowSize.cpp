@@ -14,7 +14,9 @@ void FixedWindowSize::apply(QWidget *window, const QSize &size)
 }
 
 FixedWindowSize::FixedWindowSize(QWidget *window, const QSize &size)
-    : QObject(window), m_window(window), m_size(size)
+    : QObject(window)
+    , m_window(window)
+    , m_size(size)
 {
     window->installEventFilter(this);
     watchWindowSystem();

@@ -59,8 +59,8 @@ void wire(Window *window, Sender *sender, Signal signal, const QString &name, vo
 // In a window's own member function: wires `signal` of `sender` to the window's handler of
 // that name, or runs that handler, through the guard. The handler is named once, so the name
 // announced can never differ from the handler run.
-#define HOURWISE_WIRE(sender, signal, handler)                                                         \
-    GuardedHandler::wire(this, sender, signal, QStringLiteral(#handler),                               \
+#define HOURWISE_WIRE(sender, signal, handler)                                                                         \
+    GuardedHandler::wire(this, sender, signal, QStringLiteral(#handler),                                               \
                          &std::remove_pointer_t<decltype(this)>::handler)
-#define HOURWISE_INVOKE(handler)                                                                       \
+#define HOURWISE_INVOKE(handler)                                                                                       \
     GuardedHandler::invoke(this, QStringLiteral(#handler), &std::remove_pointer_t<decltype(this)>::handler)

@@ -26,7 +26,9 @@ constexpr char HaltVariable[] = "HOURWISE_STARTUP_PROBE_HALT";
 } // namespace
 
 StartupProbe::StartupProbe(QWidget *window, double launchedAt)
-    : QObject(window), m_window(window), m_launchedAt(launchedAt)
+    : QObject(window)
+    , m_window(window)
+    , m_launchedAt(launchedAt)
 {
 }
 
@@ -70,8 +72,8 @@ void StartupProbe::report()
 {
     // Processor time spent so far: unlike the elapsed times, barely moved by other work on the machine.
     const double cpuMs = Platform::processorSeconds() * 1000.0;
-    std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, m_paintedMs,
-                cpuMs, static_cast<long long>(Platform::residentKb()), static_cast<long long>(Platform::peakResidentKb()));
+    std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, m_paintedMs, cpuMs,
+                static_cast<long long>(Platform::residentKb()), static_cast<long long>(Platform::peakResidentKb()));
     QStringList narrowed;
     for (const QWidget *control : m_window->findChildren<QWidget *>()) {
         const QFont font = control->font();
@@ -79,7 +81,8 @@ void StartupProbe::report()
         if (stretch <= 0 || stretch == QFont::Unstretched)
             continue;
         // The face too, where the narrowed font names one.
-        const QString value = QString::number(stretch) + (font.styleName().isEmpty() ? QString() : u'/' + font.styleName());
+        const QString value = QString::number(stretch)
+            + (font.styleName().isEmpty() ? QString() : u'/' + font.styleName());
         if (const auto *label = qobject_cast<const QLabel *>(control))
             narrowed << label->text() + u'=' + value;
         else if (const auto *button = qobject_cast<const QAbstractButton *>(control))

@@ -100,8 +100,8 @@ QString UiTranslator::installForUser()
     // desktop) are drawn by the terminal, perhaps on another machine, in fonts of its own.
     // English needs neither the list nor the fonts.
     const UiLanguage::Shown shown = forWindows() ? UiLanguage::Shown(Platform::fontsCover) : UiLanguage::Shown();
-    const QString language =
-        UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages(), shown) : QString();
+    const QString language = UiLanguage::mayTranslate(wanted) ? UiLanguage::choose(wanted, languages(), shown)
+                                                              : QString();
     return install(language) ? language : QString();
 }
 

@@ -8,7 +8,8 @@
 // The program's texts in the user's language. The translations are built into the program
 // (":/i18n/hourwise_<language>.qm"); Qt's own texts (the buttons of the message boxes, the
 // menus of the edit fields, --help's headings) come from Qt's translations, which Debian
-// installs in Qt's translations folder and the Windows program carries built in. English, the language of the sources, needs neither.
+// installs in Qt's translations folder and the Windows program carries built in. English, the language of the sources,
+// needs neither.
 class UiTranslator
 {
 public:

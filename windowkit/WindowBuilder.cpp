@@ -218,9 +218,12 @@ QLabel *buildLabel(QWidget *parent, const QString &name, const QString &text, co
 
 void fitButtonCaption(QPushButton *button, std::vector<Fit> *waiting)
 {
-    narrowToFit({button, qreal(buttonTextRoom(button)),
-                 [button] { return static_cast<int>(std::ceil(buttonTextWidth(button))); }, button->text(),
-                 Qt::TextShowMnemonic, {}},
+    narrowToFit({button,
+                 qreal(buttonTextRoom(button)),
+                 [button] { return static_cast<int>(std::ceil(buttonTextWidth(button))); },
+                 button->text(),
+                 Qt::TextShowMnemonic,
+                 {}},
                 waiting);
 }
 
@@ -238,17 +241,16 @@ void fitBox(QCheckBox *box, int rightLimit, std::vector<Fit> *waiting)
 {
     const int room = rightLimit - Gap - box->x();
     const int storedWidth = box->width();
-    narrowToFit({box, qreal(room), [box] { return box->sizeHint().width(); }, box->text(), Qt::TextShowMnemonic,
-                 [box, storedWidth, room] {
-                     box->resize(qBound(storedWidth, box->sizeHint().width(), room), box->height());
-                 }},
-                waiting);
+    narrowToFit(
+        {box, qreal(room), [box] { return box->sizeHint().width(); }, box->text(), Qt::TextShowMnemonic,
+         [box, storedWidth, room] { box->resize(qBound(storedWidth, box->sizeHint().width(), room), box->height()); }},
+        waiting);
 }
 
 } // namespace
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored,
-                  const QFont *font, int rightLimit)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &stored, const QFont *font,
+                  int rightLimit)
 {
     return buildLabel(parent, name, text, stored, font, rightLimit, nullptr);
 }

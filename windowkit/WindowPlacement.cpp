@@ -113,7 +113,8 @@ void centreOnDesktopOnceFramed(QWidget *window)
                          // widget still believes about its frame.
                          if (known) {
                              const QPoint frameTopLeft = centreOnDesktop(desktopArea(), window->size().grownBy(frame));
-                             window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+                             window->setGeometry(
+                                 QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
                          }
                      });
     frameWatch->start();

@@ -14,7 +14,9 @@
 #include <cstdlib>
 
 FirstFrame::FirstFrame(QWidget *window, double launchedAt)
-    : QObject(window), m_window(window), m_launchedAt(launchedAt)
+    : QObject(window)
+    , m_window(window)
+    , m_launchedAt(launchedAt)
 {
 }
 
@@ -47,8 +49,8 @@ bool FirstFrame::eventFilter(QObject *watched, QEvent *event)
 
 void FirstFrame::report(double paintedMs)
 {
-    std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs,
-                paintedMs, ProcessFigures::processorSeconds() * 1000.0, ProcessFigures::residentKb(),
+    std::printf("visible_ms %.2f paint_ms %.2f cpu_ms %.2f rss_kb %lld hwm_kb %lld\n", m_exposedMs, paintedMs,
+                ProcessFigures::processorSeconds() * 1000.0, ProcessFigures::residentKb(),
                 ProcessFigures::peakResidentKb());
     std::fflush(stdout);
     if (std::getenv("HOURWISE_STARTUP_PROBE_HALT"))

@@ -95,6 +95,7 @@ struct Caption
     bool off; // an overtime caption, greyed until the box is ticked
 };
 
+// clang-format off
 const Caption captions[] = {
     {"Work hours:", {22, 48, 59, 13}, Look::Tahoma, false},
     {"to", {213, 46, 10, 13}, Look::Tahoma, false},
@@ -121,6 +122,7 @@ const Caption captions[] = {
     {"Tax deduction:", {22, 341, 85, 13}, Look::Window, false},
     {"Net income:", {240, 341, 57, 13}, Look::Tahoma, false},
 };
+// clang-format on
 
 // A group header: a sunken rule across the window with the caption centred over it.
 void addHeader(QWidget *window, const char *text, int top)
@@ -194,7 +196,8 @@ bool readNarrowed(int argc, char *argv[])
         const qsizetype equals = value.lastIndexOf(u'=');
         const qsizetype slash = value.indexOf(u'/', equals);
         bool isNumber = false;
-        const int stretch = equals > 0 ? value.mid(equals + 1, slash < 0 ? -1 : slash - equals - 1).toInt(&isNumber) : 0;
+        const int stretch = equals > 0 ? value.mid(equals + 1, slash < 0 ? -1 : slash - equals - 1).toInt(&isNumber)
+                                       : 0;
         if (!isNumber || stretch < 1 || stretch > 4000)
             return false;
         narrowed.insert(value.left(equals), {stretch, slash < 0 ? QString() : value.mid(slash + 1)});
@@ -211,8 +214,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_startup_stock [--narrow CAPTION=STRETCH[/STYLE]]...\n");
         return 2;
     }
-    QWidget window(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QWidget window(nullptr,
+                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Hourwise"));
     window.setFixedSize(492, 442);
     window.setFont(windowFont("Verdana", 11));

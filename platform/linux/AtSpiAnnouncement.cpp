@@ -40,8 +40,8 @@ void sendDescription(const QDBusConnection &bus, const QString &path, const QStr
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
     application.endStructure();
-    signal << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(description)) << QVariant::fromValue(application);
+    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(description))
+           << QVariant::fromValue(application);
     bus.send(signal);
 }
 

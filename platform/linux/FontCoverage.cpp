@@ -30,8 +30,8 @@ struct Fontconfig
 
     bool complete() const
     {
-        return langSetCreate && langSetAdd && langSetDestroy && patternCreate && patternAddLangSet
-            && patternDestroy && objectSetBuild && objectSetDestroy && fontList && fontSetDestroy;
+        return langSetCreate && langSetAdd && langSetDestroy && patternCreate && patternAddLangSet && patternDestroy
+            && objectSetBuild && objectSetDestroy && fontList && fontSetDestroy;
     }
 };
 

@@ -135,8 +135,8 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &me
         return;
     }
     if (type != QtFatalMsg) {
-        w.held.push_back({type, copied(context.file), context.line, copied(context.function),
-                          copied(context.category), message});
+        w.held.push_back(
+            {type, copied(context.file), context.line, copied(context.function), copied(context.category), message});
         return;
     }
 

@@ -45,7 +45,7 @@ qint64 statusKb(const QByteArray &key)
 
 void beforeApplication(int argc, char *argv[], void (*installTranslation)())
 {
-    FontconfigLanguage::settle(); // before the first font is looked up
+    FontconfigLanguage::settle();      // before the first font is looked up
     GtkAccessibilityBridge::keepOut(); // Qt's bridge serves screen readers, on GNOME's GTK theme too
     NoDisplayGuard::watch(argc, argv, installTranslation); // no desktop: one line and status 1, not an abort
 }

@@ -48,7 +48,8 @@ QString localeInfo(LCTYPE type)
 QString currencyText(const wchar_t *amount)
 {
     wchar_t buffer[128];
-    const int length = GetCurrencyFormatEx(LOCALE_NAME_USER_DEFAULT, 0, amount, nullptr, buffer, int(std::size(buffer)));
+    const int length = GetCurrencyFormatEx(LOCALE_NAME_USER_DEFAULT, 0, amount, nullptr, buffer,
+                                           int(std::size(buffer)));
     return length > 1 ? QString::fromWCharArray(buffer, length - 1) : QString();
 }
 

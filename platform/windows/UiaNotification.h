@@ -14,8 +14,8 @@ namespace UiaNotification {
 
 using ClientsAreListening = BOOL(WINAPI *)();
 using HostProviderFromHwnd = HRESULT(WINAPI *)(HWND window, IUnknown **provider);
-using RaiseNotificationEvent = HRESULT(WINAPI *)(IUnknown *provider, int kind, int processing,
-                                                BSTR text, BSTR activityId);
+using RaiseNotificationEvent = HRESULT(WINAPI *)(IUnknown *provider, int kind, int processing, BSTR text,
+                                                 BSTR activityId);
 
 // Raises the notification with `text` for `window`, where a screen reader listens; false when
 // none listens or it could not be raised.

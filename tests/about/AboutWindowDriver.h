@@ -19,8 +19,8 @@ struct AboutWindowDriver
 
     TfrmAbout *const window;
     QLabel *const Image1 = TestInput::child<QLabel>(window, "Image1");
-    QLabel *const Label2 = TestInput::child<QLabel>(window, "Label2"); // the version
+    QLabel *const Label2 = TestInput::child<QLabel>(window, "Label2");               // the version
     LinkLabel *const JvHotLink1 = TestInput::child<LinkLabel>(window, "JvHotLink1"); // e-mail
     LinkLabel *const JvHotLink2 = TestInput::child<LinkLabel>(window, "JvHotLink2"); // website
-    QPushButton *const Button1 = TestInput::child<QPushButton>(window, "Button1"); // OK
+    QPushButton *const Button1 = TestInput::child<QPushButton>(window, "Button1");   // OK
 };

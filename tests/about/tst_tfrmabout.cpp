@@ -366,10 +366,12 @@ void TestTfrmAbout::failedOpenReportsNothing()
         QSKIP("needs the offscreen platform, where opening a link fails");
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support QPlatformServices::openUrl() for "
-                                       "'mailto:hourwise@example.org'.");
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support QPlatformServices::openUrl() for "
-                                       "'https://hourwise.example.org/'.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "This plugin does not support QPlatformServices::openUrl() for "
+                         "'mailto:hourwise@example.org'.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "This plugin does not support QPlatformServices::openUrl() for "
+                         "'https://hourwise.example.org/'.");
 
     bool stayedOpen = false;
     QStringList textsAfter;
@@ -377,8 +379,7 @@ void TestTfrmAbout::failedOpenReportsNothing()
         QTest::mouseClick(w.JvHotLink1, Qt::LeftButton, {}, w.JvHotLink1->rect().center());
         QTest::mouseClick(w.JvHotLink2, Qt::LeftButton, {}, w.JvHotLink2->rect().center());
         QTest::qWait(200);
-        stayedOpen = w.window->isVisible() && frmAbout == w.window
-            && QApplication::activeModalWidget() == w.window;
+        stayedOpen = w.window->isVisible() && frmAbout == w.window && QApplication::activeModalWidget() == w.window;
         textsAfter << w.JvHotLink1->text() << w.JvHotLink2->text();
         w.window->close();
     });

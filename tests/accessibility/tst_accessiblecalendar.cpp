@@ -111,6 +111,7 @@ void TestAccessibleCalendar::monthsAreTablesOfNamedDays_data()
     QTest::addColumn<bool>("drawn");
 
     // December 2026 starts on a Tuesday; today, and the selection, are Thursday 17 December.
+    // clang-format off
     QTest::newRow("today, Monday-first week") << "en_GB" << 0 << 2 << 3 << "December 2026"
                                               << "Thursday, 17 December 2026" << "Thursday" << "Week 51"
                                               << "Today" << true << true;
@@ -131,6 +132,7 @@ void TestAccessibleCalendar::monthsAreTablesOfNamedDays_data()
     QTest::newRow("a day of its month") << "en_US" << 2 << 1 << 3 << "February 2027"
                                         << "Wednesday, February 10, 2027" << "Wednesday" << "Week 6" << ""
                                         << false << true;
+    // clang-format on
 }
 
 void TestAccessibleCalendar::monthsAreTablesOfNamedDays()
@@ -203,10 +205,12 @@ void TestAccessibleCalendar::pressingDoesWhatAClickDoes_data()
     QTest::addColumn<QDate>("firstMonth");
     QTest::addColumn<QDate>("selected");
 
+    // clang-format off
     QTest::newRow("previous month") << "button" << "Previous month" << QDate(2026, 11, 1) << QDate(2027, 1, 20);
     QTest::newRow("next month") << "button" << "Next month" << QDate(2027, 1, 1) << QDate(2027, 1, 20);
     QTest::newRow("today line") << "button" << "Today: 17/12/2026" << QDate(2026, 12, 1) << QDate(2026, 12, 17);
     QTest::newRow("a day") << "cell" << "Saturday, 6 February 2027" << QDate(2026, 12, 1) << QDate(2027, 2, 6);
+    // clang-format on
 }
 
 void TestAccessibleCalendar::pressingDoesWhatAClickDoes()
@@ -283,7 +287,7 @@ void TestAccessibleCalendar::childrenInReadingOrder()
     QVERIFY(QTest::qWaitForWindowExposed(calendar.get()));
     QAccessibleInterface *self = accessibleOf(*calendar);
 
-    const QStringList names{"Previous month", "Next month",  "December 2026",     "January 2027",
+    const QStringList names{"Previous month", "Next month", "December 2026",    "January 2027",
                             "February 2027",  "March 2027", "Today: 17/12/2026"};
     QCOMPARE(self->childCount(), int(names.size()));
     // Asked for last month first, as a screen reader may ask.

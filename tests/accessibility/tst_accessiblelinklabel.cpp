@@ -40,8 +40,10 @@ void TestAccessibleLinkLabel::readsAsALink_data()
     QTest::addColumn<QString>("accessibleName"); // set by the window; empty: none
     QTest::addColumn<QString>("name");           // what a screen reader reads
 
+    // clang-format off
     QTest::newRow("named by its text") << QString() << "someone@example.org";
     QTest::newRow("named by the window") << "Write to someone" << "Write to someone";
+    // clang-format on
 }
 
 // A screen reader reads the label as a link, by its name only, and can press it as a click does.
@@ -62,7 +64,8 @@ void TestAccessibleLinkLabel::readsAsALink()
 
     QVERIFY(link->actionInterface());
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QString::fromLatin1(testScheme) + QStringLiteral(":someone@example.org"))});
+    QCOMPARE(m_catcher.urls,
+             QList<QUrl>{QUrl(QString::fromLatin1(testScheme) + QStringLiteral(":someone@example.org"))});
 }
 
 QTEST_MAIN(TestAccessibleLinkLabel)

@@ -20,12 +20,19 @@ constexpr char Program[] = HOURWISE_PROGRAM;
 
 // The variables that decide where a Qt program shows its windows, or how it reports; each run
 // starts with none of them.
-const QStringList PlatformVariables = {
-    QStringLiteral("DISPLAY"),          QStringLiteral("WAYLAND_DISPLAY"),  QStringLiteral("WAYLAND_SOCKET"),
-    QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("XDG_RUNTIME_DIR"),  QStringLiteral("QT_QPA_PLATFORM"),
-    QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("QT_FATAL_CRITICALS"),
-    QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("QT_PLUGIN_PATH"),
-    QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH")};
+const QStringList PlatformVariables = {QStringLiteral("DISPLAY"),
+                                       QStringLiteral("WAYLAND_DISPLAY"),
+                                       QStringLiteral("WAYLAND_SOCKET"),
+                                       QStringLiteral("XDG_SESSION_TYPE"),
+                                       QStringLiteral("XDG_RUNTIME_DIR"),
+                                       QStringLiteral("QT_QPA_PLATFORM"),
+                                       QStringLiteral("QT_DEBUG_PLUGINS"),
+                                       QStringLiteral("QT_FATAL_WARNINGS"),
+                                       QStringLiteral("QT_FATAL_CRITICALS"),
+                                       QStringLiteral("QT_LOGGING_RULES"),
+                                       QStringLiteral("QT_MESSAGE_PATTERN"),
+                                       QStringLiteral("QT_PLUGIN_PATH"),
+                                       QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH")};
 
 // The part of Qt's report that names the platform plug-in.
 const QByteArray QtReport = "Qt platform plugin";
@@ -144,9 +151,9 @@ void TestNoDisplay::initTestCase()
     QVERIFY2(!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X999")), "an X server runs on :999");
 
     // -displayfd: Xvfb picks a free display and writes its number once it accepts connections.
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+    m_xvfb.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY2(m_xvfb.waitForStarted(), "Xvfb did not start (scripts/install-deps.sh test installs it)");
     QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
     m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
@@ -164,9 +171,10 @@ void TestNoDisplay::noDesktop_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<bool>("withoutPlugins");
 
-    QTest::newRow("no display variables") << QStringList() << QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set") << false;
-    QTest::newRow("DISPLAY does not answer") << QStringList{QStringLiteral("DISPLAY=:999")}
-                                             << QStringLiteral("DISPLAY=:999 does not answer") << false;
+    QTest::newRow("no display variables")
+        << QStringList() << QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set") << false;
+    QTest::newRow("DISPLAY does not answer")
+        << QStringList{QStringLiteral("DISPLAY=:999")} << QStringLiteral("DISPLAY=:999 does not answer") << false;
     QTest::newRow("DISPLAY set but empty") << QStringList{QStringLiteral("DISPLAY=")}
                                            << QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set") << false;
     // In a Wayland session Qt tries its Wayland plug-in first, where it is installed.
@@ -181,8 +189,8 @@ void TestNoDisplay::noDesktop_data()
                        QStringLiteral("XDG_SESSION_TYPE=wayland")}
         << QStringLiteral("DISPLAY=:999 and WAYLAND_DISPLAY=hourwise-absent do not answer") << false;
     // Without a desktop nothing else matters, a lost plug-in included.
-    QTest::newRow("no plug-ins and no desktop") << QStringList{QStringLiteral("DISPLAY=:999")}
-                                                << QStringLiteral("DISPLAY=:999 does not answer") << true;
+    QTest::newRow("no plug-ins and no desktop")
+        << QStringList{QStringLiteral("DISPLAY=:999")} << QStringLiteral("DISPLAY=:999 does not answer") << true;
 }
 
 void TestNoDisplay::noDesktop()
@@ -196,7 +204,7 @@ void TestNoDisplay::noDesktop()
     start.withoutPlugins = withoutPlugins;
     const Outcome outcome = run(start, m_runtimeDir.path());
     const QByteArray expected = "hourwise: cannot open a display: no X11 or Wayland desktop is reachable ("
-                                + cause.toUtf8() + ")\n";
+        + cause.toUtf8() + ")\n";
     QCOMPARE(outcome.err, expected);
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.code, 1);
@@ -217,7 +225,8 @@ void TestNoDisplay::noDesktopInTheUserLanguage_data()
         << QStringList{QStringLiteral("LANGUAGE=ru"), QStringLiteral("DISPLAY=:999")}
         << QStringLiteral("hourwise: не удаётся открыть дисплей: нет доступного рабочего стола X11 или Wayland "
                           "(DISPLAY=:999 не отвечает)");
-    QTest::newRow("a language with no translation stays English") << QStringList{QStringLiteral("LANGUAGE=xx")}
+    QTest::newRow("a language with no translation stays English")
+        << QStringList{QStringLiteral("LANGUAGE=xx")}
         << QStringLiteral("hourwise: cannot open a display: no X11 or Wayland desktop is reachable "
                           "(DISPLAY and WAYLAND_DISPLAY are not set)");
 }
@@ -250,7 +259,8 @@ void TestNoDisplay::leftToQt_data()
                                    << QString() << false;
     // A desktop answers but the installation has lost Qt's plug-ins: Qt's report, and its advice
     // to reinstall, are right there.
-    QTest::newRow("no plug-ins, an X server in reach") << QStringList() << QStringList() << QStringLiteral("x11") << true;
+    QTest::newRow("no plug-ins, an X server in reach")
+        << QStringList() << QStringList() << QStringLiteral("x11") << true;
     QTest::newRow("no plug-ins, a Wayland compositor in reach")
         << QStringList() << QStringList() << QStringLiteral("wayland") << true;
 }

@@ -49,8 +49,8 @@ bool click(QWidget *widget, QPoint at)
 {
     const QPoint global = widget->mapToGlobal(at);
     // No --sync: it waits for the pointer to move, for ever when it is there already.
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
-                    QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // Keys by their X names ("Tab", "Return", "ctrl+a"), or text typed character by character.
@@ -85,8 +85,8 @@ class OtherProgram
 public:
     OtherProgram()
     {
-        m_process.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("hourwise-other"),
-                                                     QStringLiteral("another program")});
+        m_process.start(QStringLiteral("xmessage"),
+                        {QStringLiteral("-name"), QStringLiteral("hourwise-other"), QStringLiteral("another program")});
     }
     ~OtherProgram()
     {
@@ -100,8 +100,9 @@ public:
         if (!m_process.waitForStarted(5000))
             return false;
         QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                  QStringLiteral("--classname"), QStringLiteral("hourwise-other")});
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--classname"),
+                      QStringLiteral("hourwise-other")});
         if (!search.waitForFinished(10000) || search.exitCode() != 0)
             return false;
         const QString window = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
@@ -140,8 +141,9 @@ public:
     bool typeInto(QLineEdit *field, const QString &text)
     {
         return click(field, QPoint(field->width() / 2, field->height() / 2))
-            && waitUntil([field] { return field->hasFocus(); }) && keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")})
-            && type(text) && waitUntil([field, text] { return field->text() == text; });
+            && waitUntil([field] { return field->hasFocus(); })
+            && keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}) && type(text)
+            && waitUntil([field, text] { return field->text() == text; });
     }
 
     // Closes, from now on, every error box that input provokes, by Enter as a user closes it:
@@ -204,8 +206,10 @@ void TestRealDesktop::digitsAfterAClickEditTheSectionClicked_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("hours");
 
+    // clang-format off
     QTest::newRow("hours 18") << 0 << "18" << "18:00" << "9.0";
     QTest::newRow("minutes 30") << 1 << "30" << "17:30" << "8.5";
+    // clang-format on
 }
 
 void TestRealDesktop::digitsAfterAClickEditTheSectionClicked()

@@ -133,9 +133,10 @@ void TestWayland::windowShowsWholeOnTheScreen()
         QVERIFY2(!screen.isNull(), "weston-screenshooter took no picture");
         at = findIn(screen, drawn);
     }
-    QVERIFY2(at.x() >= 0, qPrintable(QStringLiteral("the window's 492 x 442 pixels are not on the %1 x %2 screen")
-                                          .arg(screen.width())
-                                          .arg(screen.height())));
+    QVERIFY2(at.x() >= 0,
+             qPrintable(QStringLiteral("the window's 492 x 442 pixels are not on the %1 x %2 screen")
+                            .arg(screen.width())
+                            .arg(screen.height())));
     qInfo("client area at %d, %d of the %d x %d screen", at.x(), at.y(), screen.width(), screen.height());
 }
 

@@ -37,8 +37,7 @@ private:
             if (dialog && QTest::qWaitForWindowActive(dialog))
                 action(dialog);
             else
-                QTest::qFail("the calculator dialog did not open and become active", __FILE__,
-                             __LINE__);
+                QTest::qFail("the calculator dialog did not open and become active", __FILE__, __LINE__);
             // A failed check inside the action must not leave the dialog open.
             if (window->isVisible())
                 window->close();
@@ -85,10 +84,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void layout()
     {
@@ -123,8 +119,7 @@ private slots:
             const QMargins text = shown->textMargins();
             const int room = shown->contentsRect().width() - text.left() - text.right() - 4;
             for (const char *longest : {"-1.23456789012345E-100", "-0.000123456789012345"})
-                QVERIFY2(shown->fontMetrics().horizontalAdvance(QLatin1String(longest)) <= room,
-                         longest);
+                QVERIFY2(shown->fontMetrics().horizontalAdvance(QLatin1String(longest)) <= room, longest);
 
             QStringList names;
             const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
@@ -145,15 +140,13 @@ private slots:
             }
             names.sort();
             QStringList expected = {
-                QStringLiteral("keyPoint"), QStringLiteral("keyPlus"), QStringLiteral("keyMinus"),
-                QStringLiteral("keyMultiply"), QStringLiteral("keyDivide"),
-                QStringLiteral("keyEquals"), QStringLiteral("keyPercent"),
-                QStringLiteral("keySqrt"), QStringLiteral("keyReciprocal"),
-                QStringLiteral("keySign"), QStringLiteral("keyClear"),
-                QStringLiteral("keyClearEntry"), QStringLiteral("keyBackspace"),
-                QStringLiteral("keyMemoryClear"), QStringLiteral("keyMemoryRecall"),
-                QStringLiteral("keyMemoryStore"), QStringLiteral("keyMemoryAdd"),
-                QStringLiteral("keyOk"), QStringLiteral("keyCancel")};
+                QStringLiteral("keyPoint"),       QStringLiteral("keyPlus"),        QStringLiteral("keyMinus"),
+                QStringLiteral("keyMultiply"),    QStringLiteral("keyDivide"),      QStringLiteral("keyEquals"),
+                QStringLiteral("keyPercent"),     QStringLiteral("keySqrt"),        QStringLiteral("keyReciprocal"),
+                QStringLiteral("keySign"),        QStringLiteral("keyClear"),       QStringLiteral("keyClearEntry"),
+                QStringLiteral("keyBackspace"),   QStringLiteral("keyMemoryClear"), QStringLiteral("keyMemoryRecall"),
+                QStringLiteral("keyMemoryStore"), QStringLiteral("keyMemoryAdd"),   QStringLiteral("keyOk"),
+                QStringLiteral("keyCancel")};
             for (int d = 0; d <= 9; ++d)
                 expected << QStringLiteral("key%1").arg(d);
             expected.sort();
@@ -232,17 +225,17 @@ private slots:
         QTest::newRow("comma is no separator here") << keys("1,5") << "15" << 1;
         {
             QTestEventList e = keys("5");
-            e.addKeyClick(Qt::Key_M, Qt::ControlModifier);   // MS
+            e.addKeyClick(Qt::Key_M, Qt::ControlModifier); // MS
             e.addKeyClicks("+2");
-            e.addKeyClick(Qt::Key_P, Qt::ControlModifier);   // M+ adds 2
+            e.addKeyClick(Qt::Key_P, Qt::ControlModifier); // M+ adds 2
             e.addKeyClick(Qt::Key_Escape);
-            e.addKeyClick(Qt::Key_R, Qt::ControlModifier);   // MR
+            e.addKeyClick(Qt::Key_R, Qt::ControlModifier); // MR
             QTest::newRow("memory keys") << e << "7" << 0;
         }
         {
             QTestEventList e = keys("5");
             e.addKeyClick(Qt::Key_M, Qt::ControlModifier);
-            e.addKeyClick(Qt::Key_L, Qt::ControlModifier);   // MC
+            e.addKeyClick(Qt::Key_L, Qt::ControlModifier); // MC
             e.addKeyClick(Qt::Key_R, Qt::ControlModifier);
             QTest::newRow("memory clear") << e << "0" << 0;
         }
@@ -315,37 +308,26 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("display");
 
-        QTest::newRow("chain") << QStringList{"key2", "keyPlus", "key3", "keyMultiply", "key4",
-                                              "keyEquals"}
-                               << "20";
+        QTest::newRow("chain") << QStringList{"key2", "keyPlus", "key3", "keyMultiply", "key4", "keyEquals"} << "20";
         QTest::newRow("subtract") << QStringList{"key9", "keyMinus", "key4", "keyEquals"} << "5";
-        QTest::newRow("divide") << QStringList{"key9", "keyDivide", "key4", "keyEquals"}
-                                << "2.25";
-        QTest::newRow("point") << QStringList{"keyPoint", "key5", "keyPlus", "key1",
-                                              "keyEquals"}
-                               << "1.5";
-        QTest::newRow("root, 1/x and sign") << QStringList{"key1", "key6", "keySqrt",
-                                                           "keyReciprocal", "keySign"}
-                                            << "-0.25";
-        QTest::newRow("percent") << QStringList{"key2", "key0", "key0", "keyPlus", "key1",
-                                                "key0", "keyPercent", "keyEquals"}
+        QTest::newRow("divide") << QStringList{"key9", "keyDivide", "key4", "keyEquals"} << "2.25";
+        QTest::newRow("point") << QStringList{"keyPoint", "key5", "keyPlus", "key1", "keyEquals"} << "1.5";
+        QTest::newRow("root, 1/x and sign")
+            << QStringList{"key1", "key6", "keySqrt", "keyReciprocal", "keySign"} << "-0.25";
+        QTest::newRow("percent") << QStringList{"key2", "key0", "key0",       "keyPlus",
+                                                "key1", "key0", "keyPercent", "keyEquals"}
                                  << "220";
-        QTest::newRow("backspace and CE") << QStringList{"key1", "key2", "keyBackspace",
-                                                         "keyPlus", "key3", "keyClearEntry",
-                                                         "key4", "keyEquals"}
-                                          << "5";
-        QTest::newRow("C") << QStringList{"key8", "keyPlus", "key1", "keyClear", "key7",
-                                          "keyEquals"}
-                           << "7";
-        QTest::newRow("memory") << QStringList{"key5", "keyMemoryStore", "key6",
-                                               "keyMemoryAdd", "keyClear", "keyMemoryRecall",
-                                               "keyPlus", "key1", "keyEquals"}
+        QTest::newRow("backspace and CE")
+            << QStringList{"key1", "key2", "keyBackspace", "keyPlus", "key3", "keyClearEntry", "key4", "keyEquals"}
+            << "5";
+        QTest::newRow("C") << QStringList{"key8", "keyPlus", "key1", "keyClear", "key7", "keyEquals"} << "7";
+        QTest::newRow("memory") << QStringList{"key5",         "keyMemoryStore", "key6",
+                                               "keyMemoryAdd", "keyClear",       "keyMemoryRecall",
+                                               "keyPlus",      "key1",           "keyEquals"}
                                 << "12";
-        QTest::newRow("memory clear") << QStringList{"key5", "keyMemoryStore",
-                                                     "keyMemoryClear", "keyMemoryRecall"}
+        QTest::newRow("memory clear") << QStringList{"key5", "keyMemoryStore", "keyMemoryClear", "keyMemoryRecall"}
                                       << "0";
-        QTest::newRow("1/0") << QStringList{"key1", "keyDivide", "key0", "keyEquals"}
-                             << "Error";
+        QTest::newRow("1/0") << QStringList{"key1", "keyDivide", "key0", "keyEquals"} << "Error";
     }
 
     void mouse()
@@ -439,7 +421,7 @@ private slots:
             else if (way == QLatin1String("cancel"))
                 clickCancel(dialog);
             else if (way == QLatin1String("close"))
-                dialog->close();   // what the close box sends
+                dialog->close(); // what the close box sends
             else
                 QTest::keyClick(dialog, Qt::Key_F4, Qt::AltModifier);
             closed = !dialog->isVisible();
@@ -457,7 +439,7 @@ private slots:
             QTest::keyClicks(dialog, "5");
             QTest::keyClick(dialog, Qt::Key_M, Qt::ControlModifier);
             markAfterStore = dialog->findChild<QLabel *>(QStringLiteral("memoryMark"))->isVisible();
-            clickCancel(dialog);   // the memory does not depend on OK
+            clickCancel(dialog); // the memory does not depend on OK
         });
         QVERIFY(markAfterStore);
         QCOMPARE(calculator.memory(), 5.0);
@@ -500,6 +482,7 @@ private slots:
         QTest::addColumn<int>("beeps");
 
         const QKeySequence shiftIns(Qt::SHIFT | Qt::Key_Insert);
+        // clang-format off
         QTest::newRow("number") << " 42.5 " << "" << shiftIns << "42.5" << 0;
         QTest::newRow("number as second operand") << "3" << "2+" << shiftIns << "3" << 0;
         QTest::newRow("Ctrl+V too") << "8" << "" << QKeySequence(Qt::CTRL | Qt::Key_V) << "8"
@@ -507,6 +490,7 @@ private slots:
         QTest::newRow("letters") << "abc" << "7" << shiftIns << "7" << 1;
         QTest::newRow("grouped number") << "1,234" << "7" << shiftIns << "7" << 1;
         QTest::newRow("empty clipboard") << "" << "7" << shiftIns << "7" << 1;
+        // clang-format on
     }
 
     void pasteShortcut()
@@ -607,7 +591,7 @@ private slots:
 
             // Now the clipboard holds text: Paste is offered.
             QGuiApplication::clipboard()->setText(QStringLiteral("8"));
-            rightClick(button(dialog, QStringLiteral("key5")));   // the whole dialog offers it
+            rightClick(button(dialog, QStringLiteral("key5"))); // the whole dialog offers it
             QVERIFY(QTest::qWaitForWindowExposed(menu));
             pasteEnabledWithText = paste->isEnabled();
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());

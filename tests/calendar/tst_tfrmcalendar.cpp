@@ -229,6 +229,7 @@ void TestTfrmCalendar::controlsAsLaidOut_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("mcCal") << "mcCal" << "MonthCalendar" << "frmCalendar" << QRect(5, 1, 499, 310) << QString();
     QTest::newRow("JvFooter1") << "JvFooter1" << "Footer" << "frmCalendar" << QRect(0, 314, 508, 37) << QString();
     QTest::newRow("Label1") << "Label1" << "QLabel" << "JvFooter1" << QRect(10, 12, 0, 0) << "Go to date:";
@@ -236,6 +237,7 @@ void TestTfrmCalendar::controlsAsLaidOut_data()
     QTest::newRow("Button2") << "Button2" << "QPushButton" << "JvFooter1" << QRect(190, 8, 31, 23) << "&Go";
     QTest::newRow("Button4") << "Button4" << "QPushButton" << "JvFooter1" << QRect(224, 8, 75, 23) << "&Today";
     QTest::newRow("Button1") << "Button1" << "QPushButton" << "JvFooter1" << QRect(424, 8, 75, 23) << "Close";
+    // clang-format on
 }
 
 void TestTfrmCalendar::controlsAsLaidOut()
@@ -389,6 +391,7 @@ void TestTfrmCalendar::shortYearTypedIntoTheDateField_data()
     QTest::addColumn<QDate>("goesTo");
 
     // Typed in 2025 or 2026: two digits are taken as the year within 80 years back and 19 on.
+    // clang-format off
     QTest::newRow("en_GB: 78, Go") << "en_GB" << "78" << false << QDate(1978, 3, 1);
     QTest::newRow("en_GB: 78, Enter") << "en_GB" << "78" << true << QDate(1978, 3, 1);
     QTest::newRow("en_GB: 0 then 7 is 2007, not year 0000") << "en_GB" << "07" << false << QDate(2007, 3, 1);
@@ -397,6 +400,7 @@ void TestTfrmCalendar::shortYearTypedIntoTheDateField_data()
     QTest::newRow("en_GB: a year the field cannot hold stays out") << "en_GB" << "978" << false << QDate(2025, 3, 1);
     QTest::newRow("en_US: 78 is not 2078") << "en_US" << "78" << false << QDate(1978, 3, 1);
     QTest::newRow("de_DE: 7, Enter") << "de_DE" << "7" << true << QDate(2007, 3, 1);
+    // clang-format on
 }
 
 void TestTfrmCalendar::shortYearTypedIntoTheDateField()

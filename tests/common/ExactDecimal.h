@@ -45,6 +45,6 @@ private:
     ExactDecimal withScale(int scale) const; // the same value with `scale` decimals (not fewer)
 
     bool m_negative = false;
-    Limbs m_limbs; // empty is zero
+    Limbs m_limbs;   // empty is zero
     int m_scale = 0; // the number is m_limbs / 10^m_scale
 };

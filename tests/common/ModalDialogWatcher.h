@@ -22,8 +22,8 @@ public:
         QString className;
         QString objectName;
         QString title;
-        QString text;      // a message box's text
-        int icon = 0;      // a message box's QMessageBox::Icon
+        QString text; // a message box's text
+        int icon = 0; // a message box's QMessageBox::Icon
         QStringList buttons;
     };
 

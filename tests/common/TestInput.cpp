@@ -19,7 +19,7 @@ QPoint spinArrowCentre(const QAbstractSpinBox *spin, bool up)
     option.frame = spin->hasFrame();
     option.buttonSymbols = spin->buttonSymbols();
     option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
-                         | QStyle::SC_SpinBoxDown;
+        | QStyle::SC_SpinBoxDown;
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const auto arrow = up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
     return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).center();

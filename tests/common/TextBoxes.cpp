@@ -47,6 +47,7 @@ double surfaceRatio(const QWidget *widget, const QColor &surface)
 {
     const QPalette::ColorGroup group = groupOf(widget);
     const QPalette palettes[] = {widget->palette(), QToolTip::palette()};
+    // clang-format off
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
         {QPalette::ToolTipText, QPalette::ToolTipBase}, {QPalette::Text, QPalette::Base},
         {QPalette::WindowText, QPalette::Window},       {QPalette::ButtonText, QPalette::Button},
@@ -92,6 +93,7 @@ void addCalendar(QWidget *window, const MonthCalendar *calendar, QList<TextBox> 
         out.append({name + QLatin1Char(' ') + part, box.translated(origin), text, textFont, Qt::AlignCenter, kind,
                     paletteRatio});
     };
+    // clang-format on
 
     const int months = calendar->shownMonthCount();
     const QDate first = calendar->firstShownMonth();
@@ -133,8 +135,8 @@ void addCalendar(QWidget *window, const MonthCalendar *calendar, QList<TextBox> 
                 const QRect box = selected ? cell.adjusted(1, 0, -1, 0) : cell;
                 const double ratio = selected ? pairRatio(calendar, QPalette::HighlightedText, QPalette::Highlight)
                                               : surfaceRatio(calendar, colors.monthBack);
-                add(QStringLiteral("day %1%2").arg(date.toString(Qt::ISODate), selected ? QStringLiteral(" (selected)")
-                                                                                         : QString()),
+                add(QStringLiteral("day %1%2")
+                        .arg(date.toString(Qt::ISODate), selected ? QStringLiteral(" (selected)") : QString()),
                     box, locale.toString(date.day()), font, inMonth ? Kind::Text : Kind::Subdued, ratio);
             }
             const QRect week = calendar->weekNumberRect(i, row);
@@ -156,8 +158,8 @@ void collect(QWidget *window, QWidget *parent, QList<TextBox> &out)
             continue;
         const Kind kind = widget->isEnabled() ? Kind::Text : Kind::Disabled;
         const auto add = [&](const QRect &box, const QString &text, int flags, double paletteRatio) {
-            out.append({nameOf(widget), QRect(widget->mapTo(window, box.topLeft()), box.size()), text,
-                        widget->font(), flags, kind, paletteRatio});
+            out.append({nameOf(widget), QRect(widget->mapTo(window, box.topLeft()), box.size()), text, widget->font(),
+                        flags, kind, paletteRatio});
         };
         if (auto *calendar = qobject_cast<MonthCalendar *>(widget)) {
             addCalendar(window, calendar, out);
@@ -168,9 +170,8 @@ void collect(QWidget *window, QWidget *parent, QList<TextBox> &out)
                 pairRatio(widget, QPalette::WindowText, QPalette::Window));
         } else if (auto *label = qobject_cast<QLabel *>(widget)) {
             // A link's colour is its own, not the palette's.
-            const double ratio = qobject_cast<LinkLabel *>(widget)
-                ? 0
-                : pairRatio(widget, QPalette::WindowText, QPalette::Window);
+            const double ratio =
+                qobject_cast<LinkLabel *>(widget) ? 0 : pairRatio(widget, QPalette::WindowText, QPalette::Window);
             if (!label->text().isEmpty())
                 add(label->contentsRect(), label->text(), int(label->alignment()), ratio);
         } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
@@ -196,7 +197,8 @@ void collect(QWidget *window, QWidget *parent, QList<TextBox> &out)
             const QRect contents = edit->rect().adjusted(frame + margins.left(), frame + margins.top(),
                                                          -frame - margins.right(), -frame - margins.bottom());
             if (!edit->text().isEmpty())
-                add(contents, edit->displayText(), int(edit->alignment()), pairRatio(widget, QPalette::Text, QPalette::Base));
+                add(contents, edit->displayText(), int(edit->alignment()),
+                    pairRatio(widget, QPalette::Text, QPalette::Base));
         }
         collect(window, widget, out);
     }
@@ -219,7 +221,7 @@ QList<TextBox> of(QWidget *window)
 Ink measure(const QImage &rendering, const QRect &box)
 {
     const QImage image = rendering.format() == QImage::Format_RGB32 ? rendering
-                                                                     : rendering.convertToFormat(QImage::Format_RGB32);
+                                                                    : rendering.convertToFormat(QImage::Format_RGB32);
     const qreal dpr = rendering.devicePixelRatio();
     // Only device pixels wholly inside the box: a neighbour's edge must not slip in.
     const int left = int(std::ceil(box.left() * dpr));

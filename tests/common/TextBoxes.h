@@ -28,7 +28,7 @@ struct TextBox
     QRect box;       // in the window, logical pixels: the text with background around it
     QString text;    // what is written there
     QFont font;
-    int flags = 0;   // the alignment and mnemonic flags it is drawn with
+    int flags = 0; // the alignment and mnemonic flags it is drawn with
     Kind kind = Kind::Text;
     // The contrast of the palette's own colour pair for this surface, or 0 where the program
     // draws on a background of its own choosing.

@@ -54,8 +54,8 @@ struct Form
         auto trace = [this](QWidget *w, const char *what) {
             return [this, w, what] {
                 QWidget *focus = QApplication::focusWidget();
-                log << w->objectName() + QLatin1Char(':') + QLatin1String(what)
-                           + QStringLiteral(" focus=") + (focus ? focus->objectName() : QStringLiteral("none"));
+                log << w->objectName() + QLatin1Char(':') + QLatin1String(what) + QStringLiteral(" focus=")
+                        + (focus ? focus->objectName() : QStringLiteral("none"));
             };
         };
         QObject::connect(picker, &TimePicker::exited, &window, trace(picker, "exit"));
@@ -140,9 +140,11 @@ void TestControlWidgets::spinSteps_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("event");
 
+    // clang-format off
     QTest::newRow("up from a typed value") << "8.25" << int(Qt::Key_Up) << "9.3" << "spin:top focus=spin";
     QTest::newRow("down below zero") << "0" << int(Qt::Key_Down) << "-1.0" << "spin:bottom focus=spin";
     QTest::newRow("letters read as zero") << "abc" << int(Qt::Key_Up) << "1.0" << "spin:top focus=spin";
+    // clang-format on
 }
 
 void TestControlWidgets::spinSteps()
@@ -167,8 +169,8 @@ void TestControlWidgets::wheelTurnsOnlyTheFocusedField()
     QVERIFY(f.ready());
     f.picker->setFocus(Qt::TabFocusReason);
     const QPoint centre = f.spin->rect().center();
-    QWheelEvent forward(centre, f.spin->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent forward(centre, f.spin->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.spin, &forward);
     QCOMPARE(f.spin->text(), QStringLiteral("0.0"));
 
@@ -185,12 +187,14 @@ void TestControlWidgets::spinTypingFilters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("letters dropped") << "en_US" << "1a2b" << "12";
     QTest::newRow("second point dropped") << "en_US" << "1.2.3" << "1.23";
     QTest::newRow("signs anywhere") << "en_US" << "-1+" << "-1+";
     QTest::newRow("one exponent") << "en_US" << "1e5E" << "1e5";
     QTest::newRow("point becomes the German comma") << "de_DE" << "8.5" << "8,5";
     QTest::newRow("blank dropped") << "en_US" << "4 2" << "42";
+    // clang-format on
 }
 
 void TestControlWidgets::spinTypingFilters()
@@ -241,9 +245,11 @@ void TestControlWidgets::checkOnExitRoundsBeforeTheExitEvent_data()
     QTest::addColumn<QString>("seenInExit");
     QTest::addColumn<double>("valueInExit");
 
+    // clang-format off
     QTest::newRow("checked: rounded first") << true << "8.25" << "8.3" << 8.3;
     QTest::newRow("checked: letters become 0.0") << true << "abc" << "0.0" << 0.0;
     QTest::newRow("unchecked: as typed") << false << "8.25" << "8.25" << 8.25;
+    // clang-format on
 }
 
 void TestControlWidgets::checkOnExitRoundsBeforeTheExitEvent()
@@ -336,9 +342,11 @@ void TestControlWidgets::currencyEditTypingFilter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("letters dropped") << "1x2$" << "12";
     QTest::newRow("minus only first") << "-1-2" << "-12";
     QTest::newRow("separator and plus") << "+3.25" << "+3.25";
+    // clang-format on
 }
 
 void TestControlWidgets::currencyEditTypingFilter()

@@ -275,8 +275,8 @@ void TestDatePicker::dropDownCalendarOpensUnderTheLeftEdge()
     option.initFrom(w.picker);
     option.editable = true;
     option.subControls = QStyle::SC_All;
-    const QRect button = w.picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxArrow, w.picker);
+    const QRect button = w.picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow,
+                                                           w.picker);
     QTest::mouseClick(w.picker, Qt::LeftButton, Qt::NoModifier, button.center());
 
     QWidget *popup = QApplication::activePopupWidget();

@@ -148,8 +148,8 @@ void TestLinkLabel::takesAColourThatReads_data()
     QTest::addColumn<QColor>("link");
     QTest::addColumn<QColor>("expected"); // invalid: a colour between link and window text
 
-    QTest::newRow("blue reads on light grey") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black)
-                                              << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::blue);
+    QTest::newRow("blue reads on light grey")
+        << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::blue);
     QTest::newRow("black window: the palette's yellow link")
         << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::yellow) << QColor(Qt::yellow);
     QTest::newRow("dark grey window, pale blue link: brightened")

@@ -47,8 +47,9 @@ static QColor strongestInk(const QImage &image, const QRect &rect, QColor backgr
     QColor strongest = background;
     int most = 0;
     for (QRgb rgb : inkIn(image, rect, background)) {
-        const int distance = std::max({std::abs(qRed(rgb) - background.red()), std::abs(qGreen(rgb) - background.green()),
-                                       std::abs(qBlue(rgb) - background.blue())});
+        const int distance =
+            std::max({std::abs(qRed(rgb) - background.red()), std::abs(qGreen(rgb) - background.green()),
+                      std::abs(qBlue(rgb) - background.blue())});
         if (distance > most) {
             most = distance;
             strongest = QColor(rgb);
@@ -60,7 +61,8 @@ static QColor strongestInk(const QImage &image, const QRect &rect, QColor backgr
 static bool near(const QColor &found, const QColor &expected)
 {
     constexpr int Tolerance = 40;
-    return std::abs(found.red() - expected.red()) <= Tolerance && std::abs(found.green() - expected.green()) <= Tolerance
+    return std::abs(found.red() - expected.red()) <= Tolerance
+        && std::abs(found.green() - expected.green()) <= Tolerance
         && std::abs(found.blue() - expected.blue()) <= Tolerance;
 }
 
@@ -182,7 +184,8 @@ void TestMonthCalendar::todayReadsBackAndNamesTheDay()
 
     QCOMPARE(calendar->today(), value);
     QCOMPARE(calendar->todayDate(), QDate(2026, 1, 7));
-    QCOMPARE(calendar->todayText(), QStringLiteral("Today: ") + QLocale().toString(QDate(2026, 1, 7), QLocale::ShortFormat));
+    QCOMPARE(calendar->todayText(),
+             QStringLiteral("Today: ") + QLocale().toString(QDate(2026, 1, 7), QLocale::ShortFormat));
     // The today mark is not the selection.
     QCOMPARE(calendar->selectedDate(), QDate(2025, 12, 16));
 }
@@ -239,12 +242,14 @@ void TestMonthCalendar::clickingBetweenMonthsSelectsNothing()
 
     // The second month's top-left cell would repeat a day of the first month; it stays empty.
     const QDate repeated = MonthGrid::firstCellDate(QDate(2026, 1, 1), calendar->firstDayOfWeek());
-    const QPoint topLeftCell = calendar->dayRect(MonthGrid::firstCellDate(QDate(2025, 12, 1), calendar->firstDayOfWeek())).center()
-                               + (calendar->monthRect(1).topLeft() - calendar->monthRect(0).topLeft());
+    const QPoint topLeftCell =
+        calendar->dayRect(MonthGrid::firstCellDate(QDate(2025, 12, 1), calendar->firstDayOfWeek())).center()
+        + (calendar->monthRect(1).topLeft() - calendar->monthRect(0).topLeft());
     QVERIFY(repeated.month() == 12);
     QVERIFY(!calendar->dateAt(topLeftCell).isValid());
     QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier, topLeftCell);
-    QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier, calendar->contentsRect().topLeft() + QPoint(1, 1));
+    QTest::mouseClick(calendar.get(), Qt::LeftButton, Qt::NoModifier,
+                      calendar->contentsRect().topLeft() + QPoint(1, 1));
 
     QCOMPARE(calendar->selectedDate(), QDate(2025, 12, 16));
     QCOMPARE(calendar->firstShownMonth(), QDate(2025, 12, 1));
@@ -345,7 +350,9 @@ void TestMonthCalendar::readFromTheRight()
     const auto rtl = makeCalendar(QDate(2025, 12, 16));
     rtl->setLayoutDirection(Qt::RightToLeft);
     const int width = rtl->width();
-    const auto mirrored = [width](const QRect &r) { return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height()); };
+    const auto mirrored = [width](const QRect &r) {
+        return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height());
+    };
 
     QCOMPARE(rtl->shownMonthCount(), ltr->shownMonthCount());
     QVERIFY(rtl->shownMonthCount() >= 2);
@@ -486,13 +493,13 @@ void TestMonthCalendar::unreadableColoursGiveWay_data()
     QTest::newRow("pale months keep their colours")
         << QColor(255, 255, 225) << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::black) << brown << grey;
     // Brown on black is 2.7:1: the marks take the text colour; grey still reads at 5.3:1.
-    QTest::newRow("black months") << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::white)
-                                  << QColor(Qt::black) << QColor(Qt::white) << grey;
+    QTest::newRow("black months") << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black)
+                                  << QColor(Qt::white) << grey;
     // On mid grey neither brown (2.6:1) nor grey (1.4:1) reads.
-    QTest::newRow("grey months") << QColor(150, 150, 150) << QColor(Qt::black) << QColor(Qt::white)
-                                 << QColor(Qt::black) << QColor(Qt::black) << QColor(Qt::black);
-    QTest::newRow("black around the months") << QColor(255, 255, 225) << QColor(Qt::black) << QColor(Qt::black)
-                                             << QColor(Qt::white) << brown << grey;
+    QTest::newRow("grey months") << QColor(150, 150, 150) << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::black)
+                                 << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("black around the months")
+        << QColor(255, 255, 225) << QColor(Qt::black) << QColor(Qt::black) << QColor(Qt::white) << brown << grey;
 }
 
 void TestMonthCalendar::unreadableColoursGiveWay()

@@ -28,6 +28,7 @@ private:
             if (ch.isDigit()) {
                 key = CalculatorEngine::digitKey(ch.digitValue());
             } else {
+                // clang-format off
                 switch (ch.unicode()) {
                 case u'.': key = Key::Point; break;
                 case u'+': key = Key::Add; break;
@@ -50,6 +51,7 @@ private:
                 default:
                     qFatal("unknown key '%c' in a test sequence", ch.toLatin1());
                 }
+                // clang-format on
             }
             if (!engine.press(key))
                 ++refused;
@@ -65,6 +67,7 @@ private slots:
         QTest::addColumn<int>("refused");
 
         // Typing
+        // clang-format off
         QTest::newRow("starts at 0") << "" << "0" << 0;
         QTest::newRow("leading zeros dropped") << "007" << "7" << 0;
         QTest::newRow("point alone starts 0.") << "." << "0." << 0;
@@ -74,8 +77,10 @@ private slots:
         QTest::newRow("16th digit refused") << "1234567890123456" << "123456789012345" << 1;
         QTest::newRow("16th fraction digit refused")
             << "0.1234567890123456" << "0.123456789012345" << 1;
+        // clang-format on
 
         // Chains and "="
+        // clang-format off
         QTest::newRow("chain runs left to right") << "2+3*4=" << "20" << 0;
         QTest::newRow("chain shows running result") << "2+3*" << "5" << 0;
         QTest::newRow("subtractions chain") << "9-3-2=" << "4" << 0;
@@ -88,8 +93,10 @@ private slots:
         QTest::newRow("repeated equals subtracts again") << "10-2==" << "6" << 0;
         QTest::newRow("repeated equals on a new number") << "2+3=10=" << "13" << 0;
         QTest::newRow("new number after result") << "2+3=4" << "4" << 0;
+        // clang-format on
 
         // Percent, root, reciprocal, sign
+        // clang-format off
         QTest::newRow("percent of first operand") << "200+10%" << "20" << 0;
         QTest::newRow("percent added") << "200+10%=" << "220" << 0;
         QTest::newRow("percent subtracted") << "200-10%=" << "180" << 0;
@@ -112,8 +119,10 @@ private slots:
         QTest::newRow("typing after a signless zero stays positive") << "0n5" << "5" << 0;
         QTest::newRow("sign of a result of 1") << "2-1=n" << "-1" << 0;
         QTest::newRow("negative fraction typed") << "0.n5" << "-0.5" << 0;
+        // clang-format on
 
         // Correcting
+        // clang-format off
         QTest::newRow("backspace") << "123B" << "12" << 0;
         QTest::newRow("backspace down to 0") << "12BBB" << "0" << 0;
         QTest::newRow("backspace removes point") << "1.B2" << "12" << 0;
@@ -129,8 +138,10 @@ private slots:
         QTest::newRow("C forgets a pending multiplication") << "2*3C4=" << "4" << 0;
         QTest::newRow("C forgets a pending subtraction") << "2-3C4=" << "4" << 0;
         QTest::newRow("C forgets a pending division") << "2/3C4=" << "4" << 0;
+        // clang-format on
 
         // Fifteen significant digits
+        // clang-format off
         QTest::newRow("rounded to 15 digits") << "2/3=" << "0.666666666666667" << 0;
         QTest::newRow("guard digits hide rounding") << "1/3*3=" << "1" << 0;
         QTest::newRow("decimal fractions cancel") << ".1+.2-.3=" << "0" << 0;
@@ -139,8 +150,10 @@ private slots:
         QTest::newRow("largest plain result") << "99999999999999*10=" << "999999999999990" << 0;
         QTest::newRow("small result in exponent form") << "1/80000=" << "1.25E-05" << 0;
         QTest::newRow("small result plain") << "1/8000=" << "0.000125" << 0;
+        // clang-format on
 
         // Errors and recovery
+        // clang-format off
         QTest::newRow("1/0") << "1/0=" << "Error" << 0;
         QTest::newRow("x/0 inside a chain") << "5/0+" << "Error" << 0;
         QTest::newRow("reciprocal of 0") << "0r" << "Error" << 0;
@@ -154,6 +167,7 @@ private slots:
         QTest::newRow("digit starts anew") << "1/0=5+1=" << "6" << 0;
         QTest::newRow("point starts anew") << "1/0=.5" << "0.5" << 0;
         QTest::newRow("no repeat after error") << "1/0=C7=" << "7" << 0;
+        // clang-format on
     }
 
     void arithmetic()
@@ -174,6 +188,7 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<double>("memory");
 
+        // clang-format off
         QTest::newRow("store") << "5M" << "5" << 5.0;
         QTest::newRow("store ends typing") << "5M2" << "2" << 5.0;
         QTest::newRow("add") << "5M2P" << "2" << 7.0;
@@ -186,6 +201,7 @@ private slots:
         QTest::newRow("store a fraction") << "2/3=M" << "0.666666666666667" << 2.0 / 3;
         QTest::newRow("memory survives an error") << "5M1/0=CR" << "5" << 5.0;
         QTest::newRow("refused in the error state") << "5M1/0=LP" << "Error" << 5.0;
+        // clang-format on
     }
 
     void memory()
@@ -211,6 +227,7 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("displayAfter");
 
+        // clang-format off
         QTest::newRow("number with blanks") << english() << "" << " 42.5 " << true << "42.5"
                                             << "+1=" << "43.5";
         QTest::newRow("typing goes on") << english() << "" << "12" << true << "12" << "3"
@@ -231,8 +248,10 @@ private slots:
                                                          << "1E+20" << "/4=" << "2.5E+19";
         QTest::newRow("percent beyond the doubles is the error")
             << english() << "999999999999999+" << "1e300" << true << "1E+300" << "%" << "Error";
+        // clang-format on
 
         // Refused: nothing changes, typing carries on where it was.
+        // clang-format off
         QTest::newRow("letters") << english() << "7" << "abc" << false << "7" << "8" << "78";
         QTest::newRow("empty") << english() << "7" << "" << false << "7" << "" << "7";
         QTest::newRow("number and text") << english() << "7" << "12 apples" << false << "7"
@@ -244,6 +263,7 @@ private slots:
                                       << "7";
         QTest::newRow("error stays") << english() << "1/0=" << "x" << false << "Error" << "C"
                                      << "0";
+        // clang-format on
     }
 
     void paste()
@@ -270,6 +290,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
 
+        // clang-format off
         QTest::newRow("English typing") << english() << "1.5" << "1.5";
         QTest::newRow("English result") << english() << "1.5+1=" << "2.5";
         QTest::newRow("German typing") << german() << "1.5" << "1,5";
@@ -277,6 +298,7 @@ private slots:
         QTest::newRow("German result") << german() << "1.5+1=" << "2,5";
         QTest::newRow("German exponent") << german() << "1/80000=" << "1,25E-05";
         QTest::newRow("no grouping") << german() << "1234567*1000=" << "1234567000";
+        // clang-format on
     }
 
     void decimalSeparator()
@@ -296,12 +318,14 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
 
+        // clang-format off
         QTest::newRow("shown") << 12.5 << "" << "12.5";
         QTest::newRow("digit replaces it") << 12.5 << "7" << "7";
         QTest::newRow("first operand") << 12.5 << "+1=" << "13.5";
         QTest::newRow("cannot be edited") << 12.5 << "B" << "12.5";
         QTest::newRow("rounded on display") << 2.0 / 3 << "" << "0.666666666666667";
         QTest::newRow("negative") << -3.0 << "n" << "3";
+        // clang-format on
     }
 
     void startValue()
@@ -346,12 +370,14 @@ private slots:
         QTest::addColumn<QString>("how"); // "value" setValue, "memory" setMemory and MR, "paste"
         QTest::addColumn<QString>("number");
 
+        // clang-format off
         QTest::newRow("start value below extended precision's normal numbers") << "value" << "1e-4940";
         QTest::newRow("start value below the doubles") << "value" << "1e-400";
         QTest::newRow("start value, the smallest double") << "value" << "4.9406564584124654e-324";
         QTest::newRow("negative start value") << "value" << "-1e-4940";
         QTest::newRow("memory below the doubles") << "memory" << "1e-4940";
         QTest::newRow("pasted below the doubles") << "paste" << "1e-400";
+        // clang-format on
     }
 
     void belowDoubles()
@@ -385,9 +411,11 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<int>("refused");
 
+        // clang-format off
         QTest::newRow("6 digits rounding") << 6 << "2/3=" << "0.666667" << 0;
         QTest::newRow("6 digits entry") << 6 << "1234567" << "123456" << 1;
         QTest::newRow("6 digits exponent") << 6 << "123456*10=" << "1.23456E+06" << 0;
+        // clang-format on
     }
 
     void precision()

@@ -57,8 +57,8 @@ void TestContrast::nearestLegible_data()
     QTest::newRow("grey on yellow moves toward black") << 0xff808080u << 0xff000000u << 0xffffffdcu << 4.5 << 0u;
     QTest::newRow("brown on black moves toward white") << 0xff804040u << 0xffffffffu << 0xff000000u << 4.5 << 0u;
     QTest::newRow("the dimmest text colour that reads") << 0xff000000u << 0xffffffffu << 0xff000000u << 4.5 << 0u;
-    QTest::newRow("nothing on the way reads: the goal") << 0xff808080u << 0xff909090u << 0xff000000u << 21.0
-                                                        << 0xff909090u;
+    QTest::newRow("nothing on the way reads: the goal")
+        << 0xff808080u << 0xff909090u << 0xff000000u << 21.0 << 0xff909090u;
     QTest::newRow("alpha of the result") << 0x000000ffu << 0x00000000u << 0xffffffffu << 4.5 << 0xff0000ffu;
 }
 

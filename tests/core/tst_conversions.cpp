@@ -64,6 +64,7 @@ void TestConversions::spinFromValue_data()
     QTest::addColumn<QString>("valueText"); // parsed as long double in C notation
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("tie rounds up") << "en_US" << "8.25" << "8.3";
     QTest::newRow("up across the point") << "en_US" << "7.96" << "8.0";
     QTest::newRow("down") << "en_US" << "8.04" << "8.0";
@@ -83,6 +84,7 @@ void TestConversions::spinFromValue_data()
     QTest::newRow("infinity as the locale writes it") << "en_US" << "inf" << "inf";
     QTest::newRow("negative infinity as the Arabic locale writes it") << "ar_EG" << "-inf" << "\u061C-inf";
     QTest::newRow("not a number has no sign") << "en_US" << "-nan" << "nan";
+    // clang-format on
 }
 
 void TestConversions::spinFromValue()
@@ -100,12 +102,14 @@ void TestConversions::spinReadsBack_data()
     QTest::addColumn<QString>("valueText"); // parsed as long double in C notation
     QTest::addColumn<QString>("leading");   // how the text starts
 
+    // clang-format off
     QTest::newRow("tie") << "en_US" << "8.25" << "8.3";
     QTest::newRow("huge") << "de_DE" << "1e20" << "100000000000000000000,0";
     // Rounded to 18 digits the largest long double would end in ...177, past its range.
     QTest::newRow("largest long double") << "en_US" << "1.18973149535723176502e4932" << "118973149535723176000";
     QTest::newRow("largest negative long double") << "ar_EG" << "-1.18973149535723176502e4932" << "-118973149535723176000";
     QTest::newRow("below it") << "en_US" << "1.1897314953572317649e4932" << "118973149535723176000";
+    // clang-format on
 }
 
 void TestConversions::spinReadsBack()
@@ -128,6 +132,7 @@ void TestConversions::spinToValue_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
+    // clang-format off
     QTest::newRow("plain") << "en_US" << "8.3" << 8.3;
     QTest::newRow("blanks and sign") << "en_US" << "  -2.5 " << -2.5;
     QTest::newRow("plus sign") << "en_US" << "+4" << 4.0;
@@ -154,6 +159,7 @@ void TestConversions::spinToValue_data()
         << "en_US" << QString::fromUcs4(U"\U0001D7D9\U0001E952.5e\U0001D7D9") << 125.0;
     QTest::newRow("emoji") << "en_US" << QString::fromUcs4(U"8\U0001F600") << 0.0;
     QTest::newRow("lone surrogate") << "en_US" << QString(QChar(0xD835)) + QStringLiteral("8") << 0.0;
+    // clang-format on
 }
 
 void TestConversions::spinToValue()
@@ -171,6 +177,7 @@ void TestConversions::spinTyping_data()
     QTest::addColumn<QChar>("typed");
     QTest::addColumn<bool>("accepted");
 
+    // clang-format off
     QTest::newRow("digit") << "en_US" << "1" << QChar(u'7') << true;
     QTest::newRow("minus anywhere") << "en_US" << "12" << QChar(u'-') << true;
     QTest::newRow("plus") << "en_US" << "" << QChar(u'+') << true;
@@ -187,6 +194,7 @@ void TestConversions::spinTyping_data()
     QTest::newRow("full-width digit") << "en_US" << "" << QChar(u'\uFF11') << true;
     QTest::newRow("half of a surrogate pair") << "en_US" << "" << QChar(0xD83D) << false;
     QTest::newRow("zero-width joiner") << "en_US" << "" << QChar(u'\u200D') << false;
+    // clang-format on
 }
 
 void TestConversions::spinTyping()
@@ -235,12 +243,14 @@ void TestConversions::floatRead_data()
     QTest::addColumn<bool>("converts");
     QTest::addColumn<double>("value");
 
+    // clang-format off
     QTest::newRow("blanks around") << "en_US" << "  7 " << true << 7.0;
     QTest::newRow("German comma") << "de_DE" << "17,5" << true << 17.5;
     QTest::newRow("point is no separator in German") << "de_DE" << "17.5" << false << 0.0;
     QTest::newRow("empty") << "en_US" << "" << false << 0.0;
     QTest::newRow("letters") << "en_US" << "12a" << false << 0.0;
     QTest::newRow("grouping is not read") << "en_US" << "1,000" << false << 0.0;
+    // clang-format on
 }
 
 void TestConversions::floatRead()
@@ -295,7 +305,8 @@ void TestConversions::moneyFormat_data()
     QTest::newRow("en_US zero") << "en_US" << qint64(0) << "$0.00";
     QTest::newRow("de_DE") << "de_DE" << qint64(12345678900) << QString::fromUtf8("1.234.567,89\u00A0€");
     QTest::newRow("de_DE negative") << "de_DE" << qint64(-237755) << QString::fromUtf8("-23,78\u00A0€");
-    QTest::newRow("fr_FR narrow space") << "fr_FR" << qint64(12345678900) << QString::fromUtf8("1\u202F234\u202F567,89\u00A0€");
+    QTest::newRow("fr_FR narrow space") << "fr_FR" << qint64(12345678900)
+                                        << QString::fromUtf8("1\u202F234\u202F567,89\u00A0€");
     QTest::newRow("fr_FR negative") << "fr_FR" << qint64(-5977840) << QString::fromUtf8("(597,78\u00A0€)");
     QTest::newRow("ja_JP no decimals") << "ja_JP" << qint64(12345675000) << QString::fromUtf8("￥1,234,568");
     QTest::newRow("ja_JP tie to even") << "ja_JP" << qint64(25000) << QString::fromUtf8("￥2");
@@ -393,8 +404,8 @@ void TestConversions::moneyBareNumber()
     QFETCH(QString, text);
     const MoneySymbols symbols = MoneySymbols::fromLocale(QLocale(locale));
     QCOMPARE(MoneyText::bareNumber(value, symbols), text);
-    QCOMPARE(MoneyText::parse(text, symbols), MoneyText::roundToDecimals(value, symbols.decimals)
-                 * (symbols.decimals == 2 ? 100 : 10000));
+    QCOMPARE(MoneyText::parse(text, symbols),
+             MoneyText::roundToDecimals(value, symbols.decimals) * (symbols.decimals == 2 ? 100 : 10000));
 }
 
 void TestConversions::moneyParse_data()
@@ -403,6 +414,7 @@ void TestConversions::moneyParse_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("value");
 
+    // clang-format off
     QTest::newRow("bare") << "en_US" << "12.35" << qint64(123500);
     QTest::newRow("four decimals") << "en_US" << "12.3456" << qint64(123456);
     QTest::newRow("fifth decimal tie to even") << "en_US" << "0.00005" << qint64(0);
@@ -433,6 +445,7 @@ void TestConversions::moneyParse_data()
     QTest::newRow("digits outside the 16-bit range")
         << "en_US" << QString::fromUcs4(U"\U0001D7D9\U0001D7DA.\U0001E955") << qint64(125000);
     QTest::newRow("emoji") << "en_US" << QString::fromUcs4(U"12\U0001F600") << qint64(0);
+    // clang-format on
 }
 
 void TestConversions::moneyParse()
@@ -474,13 +487,14 @@ void TestConversions::moneyTyping()
 void TestConversions::spinTypedText_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text"); // the field's text, the selection gone
+    QTest::addColumn<QString>("text");  // the field's text, the selection gone
     QTest::addColumn<QString>("typed"); // one key's text or one committed string
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("inserted");
 
     const QString emoji = QString::fromUcs4(U"\U0001F600");
     const QString doubleStruckOne = QString::fromUcs4(U"\U0001D7D9");
+    // clang-format off
     QTest::newRow("digit") << "en_US" << "1" << "2" << true << "2";
     QTest::newRow("emoji") << "en_US" << "1" << emoji << false << "";
     QTest::newRow("emoji after a digit") << "en_US" << "" << "2" + emoji << false << "";
@@ -492,6 +506,7 @@ void TestConversions::spinTypedText_data()
     QTest::newRow("control character inside") << "en_US" << "" << "1\x01" "2" << false << "";
     QTest::newRow("one exponent") << "en_US" << "1" << "e5" << true << "e5";
     QTest::newRow("second exponent") << "en_US" << "1e5" << "e" << false << "";
+    // clang-format on
 }
 
 void TestConversions::spinTypedText()
@@ -516,6 +531,7 @@ void TestConversions::moneyTypedText_data()
 
     const QString emoji = QString::fromUcs4(U"\U0001F600");
     const QString doubleStruckOne = QString::fromUcs4(U"\U0001D7D9");
+    // clang-format off
     QTest::newRow("digits") << "en_US" << "" << 0 << "12" << true;
     QTest::newRow("emoji") << "en_US" << "1" << 1 << emoji << false;
     QTest::newRow("emoji between digits") << "en_US" << "" << 0 << "1" + emoji + "2" << false;
@@ -530,6 +546,7 @@ void TestConversions::moneyTypedText_data()
     QTest::newRow("separator where the selection held one") << "en_US" << "15" << 1 << ".2" << true;
     QTest::newRow("control characters") << "en_US" << "" << 0 << "4\t\x01\x7f" "5" << false;
     QTest::newRow("letters only") << "en_US" << "7" << 1 << "NaN" << false;
+    // clang-format on
 }
 
 void TestConversions::moneyTypedText()
@@ -555,6 +572,7 @@ void TestConversions::moneyPasted_data()
     const QString narrowNbsp = QStringLiteral("\u202F");
     // Copied from an English page or a spreadsheet into French and German fields: the mark
     // before two digits can only separate decimals.
+    // clang-format off
     QTest::newRow("fr_FR 1234.50") << "fr_FR" << "" << 0 << "1234.50" << "1234,50";
     QTest::newRow("de_DE 1234.50") << "de_DE" << "" << 0 << "1234.50" << "1234,50";
     QTest::newRow("fr_FR 12.5") << "fr_FR" << "" << 0 << "12.5" << "12,5";
@@ -616,6 +634,7 @@ void TestConversions::moneyPasted_data()
         << QStringLiteral("\u0661\u0662\u0663\u0664") + MoneySymbols::fromLocale(QLocale(QStringLiteral("ar_EG"))).decimal + "\u0665";
     QTest::newRow("digit outside the 16-bit range")
         << "en_US" << "1" << 1 << QString::fromUcs4(U"\U0001D7D9") << "1";
+    // clang-format on
 }
 
 void TestConversions::moneyPasted()
@@ -625,7 +644,8 @@ void TestConversions::moneyPasted()
     QFETCH(int, position);
     QFETCH(QString, pasted);
     QFETCH(QString, inserted);
-    const std::optional<QString> read = MoneyText::readPasted(pasted, text, position, MoneySymbols::fromLocale(QLocale(locale)));
+    const std::optional<QString> read = MoneyText::readPasted(pasted, text, position,
+                                                              MoneySymbols::fromLocale(QLocale(locale)));
     QCOMPARE(read.value_or(QStringLiteral("refused")), inserted);
 }
 
@@ -634,7 +654,8 @@ void TestConversions::moneyShownPastesBackInEveryLocale()
     // A figure copied from a result box and pasted into a rate field is the same amount, in
     // every locale Qt knows: its symbol, grouping, negative pattern, digits and marks of the
     // writing direction all read back.
-    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                            QLocale::AnyTerritory);
     QVERIFY(locales.contains(QLocale(QStringLiteral("ar_EG"))));
     for (const QLocale &locale : locales) {
         const MoneySymbols symbols = MoneySymbols::fromLocale(locale);
@@ -664,7 +685,8 @@ void TestConversions::pickerWrite_data()
     QTest::newRow("negative three quarters") << day + 0.375 << -0.75 << day + 0.75;
     QTest::newRow("same fraction other date keeps the value") << day + 0.375 << 5.375 << day + 0.375;
     // 23:00 plus two hours lands on 01:00 of the next day; the picker keeps 01:00 of its own day.
-    QTest::newRow("past midnight") << day + 23.0 / 24 << day + 23.0 / 24 + 2.0 / 24 << day + (day + 23.0 / 24 + 2.0 / 24 - (day + 1));
+    QTest::newRow("past midnight") << day + 23.0 / 24 << day + 23.0 / 24 + 2.0 / 24
+                                   << day + (day + 23.0 / 24 + 2.0 / 24 - (day + 1));
     // Before day 0 the time counts away from zero: -1.25 is 29 Dec 1899 06:00, -1.5 its noon.
     QTest::newRow("before day 0") << -1.25 << 0.5 << -1.5;
     QTest::newRow("before day 0, from noon to 06:00") << -37759.5 << 0.25 << -37759.25;

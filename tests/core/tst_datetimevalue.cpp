@@ -34,8 +34,7 @@ void TestDateTimeValue::conversions_data()
     QTest::newRow("1 Jan 2000") << QDateTime(QDate(2000, 1, 1), QTime(0, 0)) << 36526.0;
     QTest::newRow("evening") << QDateTime(QDate(2025, 12, 16), QTime(18, 0)) << 46007.75;
     QTest::newRow("noon on the null date") << QDateTime(QDate(1899, 12, 30), QTime(12, 0)) << 0.5;
-    QTest::newRow("before the null date, time keeps its sign")
-        << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << -1.25;
+    QTest::newRow("before the null date, time keeps its sign") << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << -1.25;
     QTest::newRow("a year before") << QDateTime(QDate(1898, 12, 30), QTime(18, 0)) << -365.75;
 }
 

@@ -95,6 +95,7 @@ void TestFormatLocales::categories_data()
     const QString de = QStringLiteral("de_DE");
     const QString system = QStringLiteral("system");
 
+    // clang-format off
     QTest::newRow("LANG alone") << QStringList{"LANG=de_DE.UTF-8"} << de << de << de;
     QTest::newRow("English texts, German formats")
         << QStringList{"LANG=en_US.UTF-8", "LC_MONETARY=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8", "LC_TIME=de_DE.UTF-8"}
@@ -146,6 +147,7 @@ void TestFormatLocales::categories_data()
         << QStringList{QString::fromUtf8("LC_TIME=\U0001F600_\U0001F600"), "LANG=de_DE.UTF-8"} << de << de << system;
     QTest::newRow("control characters")
         << QStringList{QStringLiteral("LC_NUMERIC=\u0001\u001b[31m\n"), "LANG=en_GB.UTF-8"} << "en_GB" << system << "en_GB";
+    // clang-format on
 }
 
 void TestFormatLocales::categories()

@@ -28,8 +28,8 @@ void TestMonthGrid::firstCellDate_data()
     QTest::addColumn<QDate>("expected");
 
     // 1 Dec 2025 is a Monday, 1 Feb 2026 a Sunday, 1 Jan 2025 a Wednesday.
-    QTest::newRow("starts on the first day: a whole week leads") << QDate(2025, 12, 1) << int(Qt::Monday)
-                                                                << QDate(2025, 11, 24);
+    QTest::newRow("starts on the first day: a whole week leads")
+        << QDate(2025, 12, 1) << int(Qt::Monday) << QDate(2025, 11, 24);
     QTest::newRow("Monday month, Sunday weeks") << QDate(2025, 12, 1) << int(Qt::Sunday) << QDate(2025, 11, 30);
     QTest::newRow("Sunday month, Sunday weeks") << QDate(2026, 2, 1) << int(Qt::Sunday) << QDate(2026, 1, 25);
     QTest::newRow("Sunday month, Monday weeks") << QDate(2026, 2, 1) << int(Qt::Monday) << QDate(2026, 1, 26);

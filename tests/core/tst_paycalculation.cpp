@@ -45,32 +45,29 @@ void TestPayCalculation::figures_data()
     QTest::addColumn<Day>("day");
     QTest::addColumn<QList<qint64>>("expected"); // gross, net, deduct, period gross, net, deduct
 
-    QTest::newRow("worked example")
-        << Day{8, 123500, true, 2, 185300, 17.5, 22, 20}
-        << QList<qint64>{1358600, 1120845, -237755, 29889200, 23911360, -5977840};
-    QTest::newRow("large rate keeps its cents")
-        << Day{10, 250000100, false, 0, 0, 0, 1, 0}
-        << QList<qint64>{2500001000, 2500001000, 0, 2500001000, 2500001000, 0};
+    QTest::newRow("worked example") << Day{8, 123500, true, 2, 185300, 17.5, 22, 20}
+                                    << QList<qint64>{1358600, 1120845, -237755, 29889200, 23911360, -5977840};
+    QTest::newRow("large rate keeps its cents") << Day{10, 250000100, false, 0, 0, 0, 1, 0}
+                                                << QList<qint64>{2500001000, 2500001000, 0, 2500001000, 2500001000, 0};
     QTest::newRow("fourth decimal is exact")
         << Day{8, 150007700, false, 0, 0, 0, 0, 0} << QList<qint64>{1200061600, 1200061600, 0, 0, 0, 0};
     QTest::newRow("tax-free day: net is gross")
         << Day{8, 123500, false, 0, 0, 0, 5, 0} << QList<qint64>{988000, 988000, 0, 4940000, 4940000, 0};
-    QTest::newRow("tiny positive tax")
-        << Day{8, 123500, false, 0, 0, 0.0001, 1, 0.0001} << QList<qint64>{988000, 987999, -1, 988000, 987999, -1};
-    QTest::newRow("full tax")
-        << Day{8, 123500, false, 0, 0, 100, 2, 100} << QList<qint64>{988000, 0, -988000, 1976000, 0, -1976000};
-    QTest::newRow("tax above a hundred")
-        << Day{8, 123500, false, 0, 0, 150, 1, 150} << QList<qint64>{988000, -494000, -1482000, 988000, -494000, -1482000};
-    QTest::newRow("negative rate")
-        << Day{8, -100000, false, 0, 0, 15, 1, 15} << QList<qint64>{-800000, -680000, 120000, -800000, -680000, 120000};
+    QTest::newRow("tiny positive tax") << Day{8, 123500, false, 0, 0, 0.0001, 1, 0.0001}
+                                       << QList<qint64>{988000, 987999, -1, 988000, 987999, -1};
+    QTest::newRow("full tax") << Day{8, 123500, false, 0, 0, 100, 2, 100}
+                              << QList<qint64>{988000, 0, -988000, 1976000, 0, -1976000};
+    QTest::newRow("tax above a hundred") << Day{8, 123500, false, 0, 0, 150, 1, 150}
+                                         << QList<qint64>{988000, -494000, -1482000, 988000, -494000, -1482000};
+    QTest::newRow("negative rate") << Day{8, -100000, false, 0, 0, 15, 1, 15}
+                                   << QList<qint64>{-800000, -680000, 120000, -800000, -680000, 120000};
     QTest::newRow("negative tax rate goes through the formulas")
         << Day{8, 123500, false, 0, 0, -10, 1, -10} << QList<qint64>{988000, 1086800, 98800, 988000, 1086800, 98800};
     QTest::newRow("unchecked overtime is ignored")
         << Day{8, 123500, false, 2, 185300, 0, 1, 0} << QList<qint64>{988000, 988000, 0, 988000, 988000, 0};
-    QTest::newRow("fractional days")
-        << Day{8, 100000, false, 0, 0, 0, 2.5, 0} << QList<qint64>{800000, 800000, 0, 2000000, 2000000, 0};
-    QTest::newRow("zero days")
-        << Day{8, 100000, false, 0, 0, 0, 0, 20} << QList<qint64>{800000, 800000, 0, 0, 0, 0};
+    QTest::newRow("fractional days") << Day{8, 100000, false, 0, 0, 0, 2.5, 0}
+                                     << QList<qint64>{800000, 800000, 0, 2000000, 2000000, 0};
+    QTest::newRow("zero days") << Day{8, 100000, false, 0, 0, 0, 0, 20} << QList<qint64>{800000, 800000, 0, 0, 0, 0};
     QTest::newRow("hours as shown: 7.3 at 10.00")
         << Day{7.3, 100000, false, 0, 0, 0, 1, 0} << QList<qint64>{730000, 730000, 0, 730000, 730000, 0};
 }
@@ -93,12 +90,13 @@ void TestPayCalculation::stagesShowTheirFiguresInOrder()
     const Day day{8, 123500, true, 2, 185300, 17.5, 22, 20};
 
     pay.wholeChain(day, record);
-    QCOMPARE(shown, (QList<std::pair<F, qint64>>{{F::DayGross, 1358600},
-                                                  {F::DayNet, 1120845},
-                                                  {F::DayTaxDeduct, -237755},
-                                                  {F::PeriodGross, 29889200},
-                                                  {F::PeriodNet, 23911360},
-                                                  {F::PeriodTaxDeduct, -5977840}}));
+    QCOMPARE(shown,
+             (QList<std::pair<F, qint64>>{{F::DayGross, 1358600},
+                                          {F::DayNet, 1120845},
+                                          {F::DayTaxDeduct, -237755},
+                                          {F::PeriodGross, 29889200},
+                                          {F::PeriodNet, 23911360},
+                                          {F::PeriodTaxDeduct, -5977840}}));
     shown.clear();
     pay.taxAndWorkingDays(day, record);
     QCOMPARE(shown.size(), 5);
@@ -166,8 +164,9 @@ void TestPayCalculation::clearZeroesEveryValue()
     pay.wholeChain(Day{8, 123500, true, 2, 185300, 17.5, 22, 20});
     pay.clear();
     const EarningsChain::Values &values = pay.chain().values();
-    for (long double v : {values.DayBasePay, values.DayOverPay, values.DayGross, values.PeriodGross, values.DayTaxFrac,
-                          values.PeriodTaxFrac, values.DayTaxDeduct, values.PeriodTaxDeduct, values.DayNet, values.PeriodNet})
+    for (long double v :
+         {values.DayBasePay, values.DayOverPay, values.DayGross, values.PeriodGross, values.DayTaxFrac,
+          values.PeriodTaxFrac, values.DayTaxDeduct, values.PeriodTaxDeduct, values.DayNet, values.PeriodNet})
         QCOMPARE(double(v), 0.0);
     QCOMPARE(figuresOf(pay), QList<qint64>(6, 0));
 }

@@ -76,6 +76,7 @@ void TestTimeFormat::forPicker_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("format");
 
+    // clang-format off
     QTest::newRow("en_US") << "en_US" << "h:mm:ss Ap";
     QTest::newRow("de_DE") << "de_DE" << "HH:mm:ss";
     QTest::newRow("ja_JP: the seconds' unit stays") << "ja_JP" << QString::fromUtf8("H時mm分ss秒");
@@ -95,6 +96,7 @@ void TestTimeFormat::forPicker_data()
     QTest::newRow("as_IN: AM/PM moves after the time") << "as_IN" << "h.mm.ss Ap";
     QTest::newRow("ee_GH: quoted text stays before") << "ee_GH" << "'ga' h:mm:ss Ap";
     QTest::newRow("C") << "C" << "HH:mm:ss";
+    // clang-format on
 }
 
 void TestTimeFormat::forPicker()
@@ -114,6 +116,7 @@ void TestTimeFormat::forPickerWrittenFormat_data()
     QTest::addColumn<QString>("format");
 
     // Quoted text
+    // clang-format off
     QTest::newRow("quoted word after the time") << "de_DE" << "HH:mm:ss 'Uhr'" << "HH:mm:ss 'Uhr'";
     QTest::newRow("doubled quote inside quoted text")
         << "en_GB" << "HH:mm:ss 'o''clock'" << "HH:mm:ss 'o''clock'";
@@ -157,6 +160,7 @@ void TestTimeFormat::forPickerWrittenFormat_data()
     QTest::newRow("lone h with AM/PM, no seconds") << "en_US" << "h:mm AP" << "h:mm Ap";
     QTest::newRow("lone h with lower-case AM/PM last") << "bs_BA" << "h:mm:ss ap" << "h:mm:ss Ap";
     QTest::newRow("24-hour clock with a day period drops it") << "en_US" << "HH:mm:ss B" << "HH:mm:ss";
+    // clang-format on
 }
 
 void TestTimeFormat::forPickerWrittenFormat()
@@ -176,10 +180,12 @@ void TestTimeFormat::dayHalvesAsWritten_data()
     QTest::addColumn<QString>("morning");
     QTest::addColumn<QString>("evening");
 
+    // clang-format off
     QTest::newRow("en_IN, capitals asked") << "en_IN" << "h:mm:ss AP" << "9:00:00 am" << "7:00:00 pm";
     QTest::newRow("en_IN, own data") << "en_IN" << QString() << "9:00:00 am" << "7:00:00 pm";
     QTest::newRow("en_US, small letters asked") << "en_US" << "h:mm:ss ap" << "9:00:00 AM" << "7:00:00 PM";
     QTest::newRow("en_US, one letter asked") << "en_US" << "h:mm:ss a" << "9:00:00 AM" << "7:00:00 PM";
+    // clang-format on
 }
 
 void TestTimeFormat::dayHalvesAsWritten()
@@ -197,8 +203,8 @@ void TestTimeFormat::dayHalvesAsWritten()
 void TestTimeFormat::everyLocaleShowsAPlainTime_data()
 {
     QTest::addColumn<QLocale>("locale");
-    const QList<QLocale> all
-        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    const QList<QLocale> all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                        QLocale::AnyTerritory);
     QVERIFY(all.size() > 300);
     for (const QLocale &locale : all)
         QTest::newRow(qPrintable(locale.bcp47Name() + QLatin1Char(' ') + locale.name())) << locale;
@@ -237,6 +243,7 @@ void TestTimeFormat::dayHalfForTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<DayHalf>("half");
 
+    // clang-format off
     QTest::newRow("en_US a") << "en_US" << "a" << DayHalf::Am;
     QTest::newRow("en_US P") << "en_US" << "P" << DayHalf::Pm;
     QTest::newRow("en_US m is in both") << "en_US" << "m" << DayHalf::None;
@@ -259,6 +266,7 @@ void TestTimeFormat::dayHalfForTyped_data()
     QTest::newRow("el_GR capital pi") << "el_GR" << QString::fromUtf8("Π") << DayHalf::Am;
     QTest::newRow("outside the 16-bit range")
         << "en_US" << QString::fromUcs4(U"\U0001F600") << DayHalf::None;
+    // clang-format on
 }
 
 void TestTimeFormat::dayHalfForTyped()

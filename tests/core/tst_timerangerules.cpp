@@ -27,7 +27,9 @@ double at(double hours)
 QString clock(double value)
 {
     const int minutes = (PickerValue::shownMilliseconds(value) + 30000) / 60000;
-    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString pickerName(Picker picker)
@@ -133,8 +135,8 @@ void TestTimeRangeRules::rules_data()
     // The end's rule re-links the overtime in every case, warning or not, to two hours.
     row("work end moves the overtime", rkWork, Focus::End, {9, 16, 17, 20},
         {"tpOverFrom := 16:00", "tpOverTo := 18:00"}, {"09:00", "16:00", "16:00", "18:00"}, "7.0");
-    row("work end unchanged still re-links", rkWork, Focus::End, day,
-        {"tpOverFrom := 17:00", "tpOverTo := 19:00"}, dayShown, "8.0");
+    row("work end unchanged still re-links", rkWork, Focus::End, day, {"tpOverFrom := 17:00", "tpOverTo := 19:00"},
+        dayShown, "8.0");
     row("work end down to its start", rkWork, Focus::End, {9, 9, 17, 19},
         {"warn: work end not after start", "tpTo := 17:00", "tpOverFrom := 17:00", "tpOverTo := 19:00"}, dayShown,
         "8.0");
@@ -204,8 +206,8 @@ void TestTimeRangeRules::writesKeepThePickersDay()
     const Outcome work = check(rkWork, Focus::Start, {at(18), at(17), at(17), at(19)});
     QVERIFY(work.times.workStart == at(9));
     const Outcome overtime = check(rkOvertime, Focus::Start, {at(9), at(23), at(22), at(19)});
-    QCOMPARE(overtime.warnings(), (std::vector<Warning>{Warning::OvertimeStartBeforeWorkEnd,
-                                                        Warning::OvertimeStartNotBeforeEnd}));
+    QCOMPARE(overtime.warnings(),
+             (std::vector<Warning>{Warning::OvertimeStartBeforeWorkEnd, Warning::OvertimeStartNotBeforeEnd}));
     for (double value : {overtime.times.overtimeStart, overtime.times.overtimeEnd})
         QCOMPARE(std::trunc(value), Day);
     QVERIFY(overtime.times.overtimeEnd < overtime.times.overtimeStart);

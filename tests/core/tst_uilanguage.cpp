@@ -22,8 +22,8 @@ private slots:
 
 namespace {
 
-const QStringList shipped = {"ar", "de", "es", "fr", "he", "hi", "id", "it", "ja", "ko", "nl",
-                              "pl", "pt", "pt_BR", "ru", "tr", "uk", "vi", "zh_CN", "zh_TW"};
+const QStringList shipped = {"ar", "de", "es", "fr",    "he", "hi", "id", "it", "ja",    "ko",
+                             "nl", "pl", "pt", "pt_BR", "ru", "tr", "uk", "vi", "zh_CN", "zh_TW"};
 
 } // namespace
 

@@ -20,7 +20,9 @@ namespace {
 const std::vector<QLocale> &locales()
 {
     static const std::vector<QLocale> all = {
-        QLocale::c(), QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("ar_EG")),
+        QLocale::c(),
+        QLocale(QStringLiteral("de_DE")),
+        QLocale(QStringLiteral("ar_EG")),
         QLocale(QStringLiteral("fr_FR")),
     };
     return all;
@@ -78,7 +80,9 @@ void checkState(const CalculatorEngine &engine, const QLocale &locale, const std
     const long double value = engine.value();
     const auto about = [&] {
         return QStringLiteral("after %1 (locale %2, precision %3): display %4, value %5")
-            .arg(lastStep(), locale.name()).arg(engine.precision()).arg(FuzzCheck::show(shown), FuzzCheck::show(value));
+            .arg(lastStep(), locale.name())
+            .arg(engine.precision())
+            .arg(FuzzCheck::show(shown), FuzzCheck::show(value));
     };
     FUZZ_CHECK(!std::isnan(value), about());
     FUZZ_CHECK(!std::isnan(engine.memory()), about());
@@ -130,9 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         checkState(engine, locale, [&] {
             const QString what = action < 216 ? QStringLiteral("key %1").arg(key)
-                : action < 236              ? QStringLiteral("paste %1").arg(FuzzCheck::show(text))
-                : action < 248              ? QStringLiteral("setValue %1").arg(FuzzCheck::show(value))
-                                            : QStringLiteral("setMemory %1").arg(FuzzCheck::show(value));
+                : action < 236                ? QStringLiteral("paste %1").arg(FuzzCheck::show(text))
+                : action < 248                ? QStringLiteral("setValue %1").arg(FuzzCheck::show(value))
+                                              : QStringLiteral("setMemory %1").arg(FuzzCheck::show(value));
             return QStringLiteral("step %1, %2").arg(step).arg(what);
         });
     }

@@ -22,9 +22,14 @@ namespace {
 const std::vector<QLocale> &locales()
 {
     static const std::vector<QLocale> all = {
-        QLocale::c(), QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
-        QLocale(QStringLiteral("fr_FR")), QLocale(QStringLiteral("de_CH")), QLocale(QStringLiteral("ar_EG")),
-        QLocale(QStringLiteral("fa_IR")), QLocale(QStringLiteral("hi_IN")),
+        QLocale::c(),
+        QLocale(QStringLiteral("en_US")),
+        QLocale(QStringLiteral("de_DE")),
+        QLocale(QStringLiteral("fr_FR")),
+        QLocale(QStringLiteral("de_CH")),
+        QLocale(QStringLiteral("ar_EG")),
+        QLocale(QStringLiteral("fa_IR")),
+        QLocale(QStringLiteral("hi_IN")),
     };
     return all;
 }
@@ -73,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<long double> viaEdit = FloatText::toValue(text, locale);
     const std::optional<long double> viaParser = DecimalParser::parse(text, separator);
     FUZZ_CHECK(!viaEdit || !std::isnan(*viaEdit), about());
-    FUZZ_CHECK(same(viaEdit, viaParser), about() + QStringLiteral(": %1 against %2").arg(show(viaEdit), show(viaParser)));
+    FUZZ_CHECK(same(viaEdit, viaParser),
+               about() + QStringLiteral(": %1 against %2").arg(show(viaEdit), show(viaParser)));
 
     // The same text with ASCII digits and '.' for the separator, read with '.', reads the same;
     // only for a text without a '.' of its own, which the locale's reading would refuse.
@@ -89,8 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         }
         const std::optional<long double> viaAscii = DecimalParser::parse(ascii, QStringLiteral("."));
-        FUZZ_CHECK(same(viaAscii, viaParser), about() + QStringLiteral(": as %1 %2 against %3")
-                                                            .arg(FuzzCheck::show(ascii), show(viaAscii), show(viaParser)));
+        FUZZ_CHECK(
+            same(viaAscii, viaParser),
+            about()
+                + QStringLiteral(": as %1 %2 against %3").arg(FuzzCheck::show(ascii), show(viaAscii), show(viaParser)));
     }
     return 0;
 }

@@ -12,9 +12,25 @@ namespace {
 
 // Pieces of locale names as environments hold them, well formed or not.
 const char *const Pieces[] = {
-    "de", "DE", "en", "US", "GB", "sr", "RS", "zh", "Hant", "TW", "ar", "EG", "ber", "C", "POSIX",
-    "_", "-", ".", "@", ":", "UTF-8", "utf8", "ISO-8859-15", "euro", "latin", "cyrillic", " ", "\t",
-    "\n", "", "xx", "YY", "\xc3\xa9", "\xf0\x9f\x98\x80", "\x7f", "%s", "\\",
+    "de",          "DE",
+    "en",          "US",
+    "GB",          "sr",
+    "RS",          "zh",
+    "Hant",        "TW",
+    "ar",          "EG",
+    "ber",         "C",
+    "POSIX",       "_",
+    "-",           ".",
+    "@",           ":",
+    "UTF-8",       "utf8",
+    "ISO-8859-15", "euro",
+    "latin",       "cyrillic",
+    " ",           "\t",
+    "\n",          "",
+    "xx",          "YY",
+    "\xc3\xa9",    "\xf0\x9f\x98\x80",
+    "\x7f",        "%s",
+    "\\",
 };
 
 QString someName(FuzzInput &in)

@@ -25,12 +25,14 @@ struct Currency
 
 const std::vector<Currency> &currencies()
 {
+    // clang-format off
     static const std::vector<Currency> all = {
         {QLocale(QStringLiteral("ja_JP")), 0}, {QLocale(QStringLiteral("en_US")), 2},
         {QLocale(QStringLiteral("de_DE")), 2}, {QLocale(QStringLiteral("fr_FR")), 2},
         {QLocale(QStringLiteral("de_CH")), 2}, {QLocale(QStringLiteral("ar_KW")), 3},
         {QLocale(QStringLiteral("ar_BH")), 3}, {QLocale(QStringLiteral("ar_EG")), 2},
     };
+    // clang-format on
     return all;
 }
 
@@ -82,12 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qint64 expected = fits ? qint64(back) : 0;
     const QString shown = MoneyText::format(amount, symbols);
     const qint64 read = MoneyText::parse(shown, symbols);
-    FUZZ_CHECK(read == expected, about() + QStringLiteral(", shown %1, read %2, expected %3")
-                                               .arg(FuzzCheck::show(shown)).arg(read).arg(expected));
+    FUZZ_CHECK(
+        read == expected,
+        about()
+            + QStringLiteral(", shown %1, read %2, expected %3").arg(FuzzCheck::show(shown)).arg(read).arg(expected));
     const QString bare = MoneyText::bareNumber(amount, symbols);
     const qint64 readBare = MoneyText::parse(bare, symbols);
-    FUZZ_CHECK(readBare == expected, about() + QStringLiteral(", bare %1, read %2, expected %3")
-                                                   .arg(FuzzCheck::show(bare)).arg(readBare).arg(expected));
+    FUZZ_CHECK(
+        readBare == expected,
+        about()
+            + QStringLiteral(", bare %1, read %2, expected %3").arg(FuzzCheck::show(bare)).arg(readBare).arg(expected));
 
     // Any text: read without a crash, and within the range by construction of the count.
     const QString text = in.someText();

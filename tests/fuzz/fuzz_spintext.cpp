@@ -17,9 +17,14 @@ namespace {
 const std::vector<QLocale> &locales()
 {
     static const std::vector<QLocale> all = {
-        QLocale::c(), QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
-        QLocale(QStringLiteral("fr_FR")), QLocale(QStringLiteral("de_CH")), QLocale(QStringLiteral("ar_EG")),
-        QLocale(QStringLiteral("hi_IN")), QLocale(QStringLiteral("fa_IR")),
+        QLocale::c(),
+        QLocale(QStringLiteral("en_US")),
+        QLocale(QStringLiteral("de_DE")),
+        QLocale(QStringLiteral("fr_FR")),
+        QLocale(QStringLiteral("de_CH")),
+        QLocale(QStringLiteral("ar_EG")),
+        QLocale(QStringLiteral("hi_IN")),
+        QLocale(QStringLiteral("fa_IR")),
     };
     return all;
 }

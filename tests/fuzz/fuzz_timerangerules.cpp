@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             case Warning::OvertimeStartNotBeforeEnd:
                 FUZZ_CHECK(kind == rkOvertime && focus == Focus::Start, about());
                 FUZZ_CHECK(step.warning == Warning::OvertimeStartBeforeWorkEnd ? t.workEnd > t.overtimeStart
-                                                                              : t.overtimeEnd <= t.overtimeStart,
+                                                                               : t.overtimeEnd <= t.overtimeStart,
                            about());
                 // The overtime goes back to the end of work, and its end two hours on.
                 FUZZ_CHECK(isWrite(*next, Picker::OvertimeStart) && next->value == t.workEnd, about());

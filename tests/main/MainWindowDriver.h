@@ -42,10 +42,7 @@ public:
         }
     }
 
-    ~MainWindowDriver()
-    {
-        frmMain = nullptr;
-    }
+    ~MainWindowDriver() { frmMain = nullptr; }
 
     // After a modal box closes the offscreen platform does not give the window back its
     // activation, which a window manager does; the focus returns with it.
@@ -95,10 +92,7 @@ public:
         QTest::mouseClick(spin, Qt::LeftButton, {}, TestInput::spinArrowCentre(spin, up));
     }
 
-    void click(QWidget *control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
-    }
+    void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2)); }
 
     // Any control of the window by its objectName.
     template <typename T = QWidget>
@@ -123,7 +117,10 @@ public:
                 const qreal width = QFontMetricsF(edit->font()).horizontalAdvance(text);
                 if (width > room) {
                     cut << QStringLiteral("%1: %2 takes %3 of %4 pixels at stretch %5")
-                               .arg(picker->objectName(), text).arg(width).arg(room).arg(edit->font().stretch());
+                               .arg(picker->objectName(), text)
+                               .arg(width)
+                               .arg(room)
+                               .arg(edit->font().stretch());
                 }
             }
         }

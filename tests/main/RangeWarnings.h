@@ -12,9 +12,11 @@
 
 namespace RangeWarnings {
 
-inline const QString StartWork = QStringLiteral("Start time of working hours cannot be the same or above its end time.");
+inline const QString StartWork =
+    QStringLiteral("Start time of working hours cannot be the same or above its end time.");
 inline const QString EndWork = QStringLiteral("End time of work hours cannot be the same or below its start time.");
-inline const QString OverEarly = QStringLiteral("Start time of overtime cannot be earlier than the end time of work hours.");
+inline const QString OverEarly =
+    QStringLiteral("Start time of overtime cannot be earlier than the end time of work hours.");
 inline const QString OverStart = QStringLiteral("Start time of overtime cannot be the same or above its end time.");
 inline const QString OverEnd = QStringLiteral("End time of overtime cannot be the same or below its start time.");
 

@@ -12,13 +12,13 @@ namespace {
 
 QList<qint64> values(const MainWindowDriver &d)
 {
-    return {d.edGross->value(), d.edTaxDeduct->value(), d.edNet->value(),
+    return {d.edGross->value(),     d.edTaxDeduct->value(),     d.edNet->value(),
             d.edGrossWork->value(), d.edTaxDeductWork->value(), d.edNetWork->value()};
 }
 
 QStringList texts(const MainWindowDriver &d)
 {
-    return {d.edGross->text(), d.edTaxDeduct->text(), d.edNet->text(),
+    return {d.edGross->text(),     d.edTaxDeduct->text(),     d.edNet->text(),
             d.edGrossWork->text(), d.edTaxDeductWork->text(), d.edNetWork->text()};
 }
 
@@ -54,15 +54,15 @@ void TestEarnings::figures_data()
     QTest::addColumn<QList<qint64>>("expected"); // gross, deduction, net; the same for the working days
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("worked example")
-        << "en_US" << QStringList{"8", "2", "12.35", "18.53", "17.5", "22", "20"}
-        << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
-        << QStringList{"$135.86", "($23.78)", "$112.08", "$2,988.92", "($597.78)", "$2,391.14"};
+    QTest::newRow("worked example") << "en_US" << QStringList{"8", "2", "12.35", "18.53", "17.5", "22", "20"}
+                                    << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
+                                    << QStringList{"$135.86",   "($23.78)",  "$112.08",
+                                                   "$2,988.92", "($597.78)", "$2,391.14"};
     QTest::newRow("worked example in German")
         << "de_DE" << QStringList{"8", "2", "12,35", "18,53", "17,5", "22", "20"}
         << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
-        << QStringList{QString::fromUtf8("135,86\u00A0€"), QString::fromUtf8("-23,78\u00A0€"),
-                       QString::fromUtf8("112,08\u00A0€"), QString::fromUtf8("2.988,92\u00A0€"),
+        << QStringList{QString::fromUtf8("135,86\u00A0€"),  QString::fromUtf8("-23,78\u00A0€"),
+                       QString::fromUtf8("112,08\u00A0€"),  QString::fromUtf8("2.988,92\u00A0€"),
                        QString::fromUtf8("-597,78\u00A0€"), QString::fromUtf8("2.391,14\u00A0€")};
     QTest::newRow("large rate keeps its cents")
         << "en_US" << QStringList{"10", "", "25000.01", "", "0", "1", "0"}
@@ -72,23 +72,21 @@ void TestEarnings::figures_data()
         << "en_US" << QStringList{"8", "", "15000.77", "", "0", "0", "0"}
         << QList<qint64>{1200061600, 0, 1200061600, 0, 0, 0}
         << QStringList{"$120,006.16", "$0.00", "$120,006.16", "$0.00", "$0.00", "$0.00"};
-    QTest::newRow("negative rate")
-        << "en_US" << QStringList{"8", "", "-10.00", "", "15", "1", "15"}
-        << QList<qint64>{-800000, 120000, -680000, -800000, 120000, -680000}
-        << QStringList{"($80.00)", "$12.00", "($68.00)", "($80.00)", "$12.00", "($68.00)"};
+    QTest::newRow("negative rate") << "en_US" << QStringList{"8", "", "-10.00", "", "15", "1", "15"}
+                                   << QList<qint64>{-800000, 120000, -680000, -800000, 120000, -680000}
+                                   << QStringList{"($80.00)", "$12.00", "($68.00)", "($80.00)", "$12.00", "($68.00)"};
     QTest::newRow("fractional working days")
         << "en_US" << QStringList{"8", "", "10", "", "0", "2.5", "10"}
         << QList<qint64>{800000, 0, 800000, 2000000, -200000, 1800000}
         << QStringList{"$80.00", "$0.00", "$80.00", "$200.00", "($20.00)", "$180.00"};
-    QTest::newRow("no working days")
-        << "en_US" << QStringList{"8", "", "10", "", "0", "0", "10"}
-        << QList<qint64>{800000, 0, 800000, 0, 0, 0}
-        << QStringList{"$80.00", "$0.00", "$80.00", "$0.00", "$0.00", "$0.00"};
-    QTest::newRow("Japanese yen")
-        << "ja_JP" << QStringList{"8", "", "1234", "", "10", "3", "0"}
-        << QList<qint64>{98720000, -9872000, 88848000, 296160000, 0, 296160000}
-        << QStringList{QString::fromUtf8("￥9,872"), QString::fromUtf8("(￥987)"), QString::fromUtf8("￥8,885"),
-                       QString::fromUtf8("￥29,616"), QString::fromUtf8("￥0"), QString::fromUtf8("￥29,616")};
+    QTest::newRow("no working days") << "en_US" << QStringList{"8", "", "10", "", "0", "0", "10"}
+                                     << QList<qint64>{800000, 0, 800000, 0, 0, 0}
+                                     << QStringList{"$80.00", "$0.00", "$80.00", "$0.00", "$0.00", "$0.00"};
+    QTest::newRow("Japanese yen") << "ja_JP" << QStringList{"8", "", "1234", "", "10", "3", "0"}
+                                  << QList<qint64>{98720000, -9872000, 88848000, 296160000, 0, 296160000}
+                                  << QStringList{QString::fromUtf8("￥9,872"), QString::fromUtf8("(￥987)"),
+                                                 QString::fromUtf8("￥8,885"), QString::fromUtf8("￥29,616"),
+                                                 QString::fromUtf8("￥0"),     QString::fromUtf8("￥29,616")};
 }
 
 void TestEarnings::figures()
@@ -312,11 +310,13 @@ void TestEarnings::foreignFloatingPointEnvironmentChangesNothing_data()
 
     // 4.6 x 12.61 = 58.006 is a hair above 58.0060 in binary, and 47.8549 a hair below a tie:
     // rounded upward they would be 58.0061 and 47.8550.
+    // clang-format off
     QTest::newRow("figures near a tie") << "12.61" << "17.5" << QList<qint64>{580060, -101510, 478549} << QString();
     // The tax beyond any long double: with the overflow trap on, the program would end on
     // SIGFPE; the gross stays, the net and deduction keep their zeros.
     QTest::newRow("an overflow") << "100000000000000" << "1e4931" << QList<qint64>{4600000000000000000, 0, 0}
                                  << QStringLiteral("Floating point overflow.");
+    // clang-format on
 }
 
 void TestEarnings::foreignFloatingPointEnvironmentChangesNothing()

@@ -58,7 +58,7 @@ struct Fixture
 
     QList<qint64> figures() const
     {
-        return {d.edGross->value(), d.edTaxDeduct->value(), d.edNet->value(),
+        return {d.edGross->value(),     d.edTaxDeduct->value(),     d.edNet->value(),
                 d.edGrossWork->value(), d.edTaxDeductWork->value(), d.edNetWork->value()};
     }
 
@@ -127,8 +127,8 @@ struct Fixture
         const ExactDecimal periodGross = exact(d.spWork->value()) * gross;
         const ExactDecimal periodNet = periodGross - periodGross * exact(d.edTaxRateWork->value()).shifted(2);
         // In the window's order: the boxes are listed gross, deduction, net.
-        figure(0, gross) && figure(2, net) && figure(1, net - gross) && figure(3, periodGross)
-            && figure(5, periodNet) && figure(4, periodNet - periodGross);
+        figure(0, gross) && figure(2, net) && figure(1, net - gross) && figure(3, periodGross) && figure(5, periodNet)
+            && figure(4, periodNet - periodGross);
         return e;
     }
 
@@ -257,7 +257,10 @@ QList<Hostile> hostileStrings()
         {"40 decimals", decimals, 3.1415926535, 3.1415926535, 3.1416, Keeps},
         {"Arabic-Indic digits", QStringLiteral("\u0661\u0662"), 12, 12, 12, 12},
         {"full-width digits", QStringLiteral("\uFF11\uFF10"), 10, 10, 10, 10},
-        {"control characters", QStringLiteral("4\t\x01\x7f" "5"), 45, 0, 45, Keeps},
+        {"control characters",
+         QStringLiteral("4\t\x01\x7f"
+                        "5"),
+         45, 0, 45, Keeps},
         {"lone separator", QStringLiteral("."), 0, 0, 0, Keeps},
         {"both separators", QStringLiteral("1,234.5"), 1234.5, 1234.5, 1234.5, 1234.5},
         {"two decimal separators", QStringLiteral("1.2.3"), 1.23, 0, 1.23, Keeps},
@@ -306,6 +309,7 @@ void TestHostileInput::hostileText_data()
 
     const QStringList fields = SpinFields + MoneyFields + FloatFields + Pickers;
     const QList<QPair<Way, const char *>> ways{{Way::Typed, "typed"}, {Way::Pasted, "pasted"}};
+    // clang-format off
     const QList<QPair<Leave, const char *>> leaves{
         {Leave::Tab, "Tab"}, {Leave::Enter, "Enter"}, {Leave::Click, "click"}};
     const double any = std::nan("");
@@ -458,6 +462,7 @@ void TestHostileInput::hostileText()
             return;
         }
     };
+    // clang-format on
     checkRange(d.tpFrom, d.tpTo, d.spMain, QStringLiteral("tpTo"));
     if (QTest::currentTestFailed())
         return;
@@ -480,6 +485,7 @@ void TestHostileInput::typedCharacterIsFilteredWhole_data()
         double whole;  // sent whole, as a key's text or a committed string
         double halves; // sent one UTF-16 unit at a time
     };
+    // clang-format off
     const Character characters[] = {
         {"emoji U+1F600", QString::fromUcs4(U"\U0001F600"), 1, 1},
         {"double-struck one U+1D7D9", QString::fromUcs4(U"\U0001D7D9"), 11, 1}, // a digit, outside the 16-bit range
@@ -489,6 +495,8 @@ void TestHostileInput::typedCharacterIsFilteredWhole_data()
         {"zero-width joiner U+200D", QStringLiteral("\u200D"), 1, 1},
         {"private use U+E000", QStringLiteral("\uE000"), 1, 1},
     };
+    // clang-format on
+    // clang-format off
     const QList<QPair<Entry, const char *>> entries{
         {Entry::KeyEvent, "key event"}, {Entry::Halves, "halves"}, {Entry::InputMethod, "input method"}};
     for (const char *field : {"spMain", "spOverMain", "spWork", "edSalRate", "edOverRate"}) {
@@ -556,6 +564,8 @@ void TestHostileInput::keyTextOfSeveralCharacters_data()
         double spin;
         double money;
     };
+    // clang-format on
+    // clang-format off
     const Text texts[] = {
         {"digits", QStringLiteral("23"), 123, 123},
         {"an emoji refuses the digit with it", QString::fromUcs4(U"\U0001F600") + QStringLiteral("2"), 1, 1},
@@ -565,13 +575,16 @@ void TestHostileInput::keyTextOfSeveralCharacters_data()
         {"a second point refuses the lot", QStringLiteral("2.5.5"), 1, 1},
         {"a letter refuses the lot", QStringLiteral("2x"), 1, 1},
     };
-    const QList<QPair<Entry, const char *>> entries{{Entry::KeyEvent, "key text"}, {Entry::InputMethod, "input method"}};
+    // clang-format on
+    const QList<QPair<Entry, const char *>> entries{{Entry::KeyEvent, "key text"},
+                                                    {Entry::InputMethod, "input method"}};
     for (const char *field : {"spMain", "spOverMain", "spWork", "edSalRate", "edOverRate"}) {
         const bool money = MoneyFields.contains(QLatin1String(field));
         for (const Text &t : texts) {
             for (const auto &[entry, entryName] : entries) {
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(field), QLatin1String(t.name),
-                                                                          QLatin1String(entryName))))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2, %3")
+                                   .arg(QLatin1String(field), QLatin1String(t.name), QLatin1String(entryName))))
                     << QString::fromLatin1(field) << entry << t.text << (money ? t.money : t.spin);
             }
         }
@@ -617,11 +630,11 @@ void TestHostileInput::figuresAgainstExactDecimals_data()
     // The worked example: 8 x 12.35 + 2 x 18.53 = 135.86; 17.5 % of it is 23.7755, which leaves
     // 112.0845; 22 days give 2988.92, and 20 % of that, 597.784, leaves 2391.136. Every figure
     // has four decimals or fewer, so the window holds them exactly.
-    QTest::newRow("worked example")
-        << QStringList{"8", "2", "12.35", "18.53", "17.5", "22", "20"}
-        << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
-        << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
-        << QStringList{"$135.86", "($23.78)", "$112.08", "$2,988.92", "($597.78)", "$2,391.14"};
+    QTest::newRow("worked example") << QStringList{"8", "2", "12.35", "18.53", "17.5", "22", "20"}
+                                    << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
+                                    << QList<qint64>{1358600, -237755, 1120845, 29889200, -5977840, 23911360}
+                                    << QStringList{"$135.86",   "($23.78)",  "$112.08",
+                                                   "$2,988.92", "($597.78)", "$2,391.14"};
     // 4.6 x 12.61 = 58.006; 17.5 % of it is 10.15105, which leaves 47.85495: both on a tie in
     // the fifth decimal, so in decimals the net rounds to 47.8550 (to even) and shows 47.86
     // (to even again). The window works with the binary values its fields hold: 4.6 and 0.175
@@ -693,10 +706,12 @@ void TestHostileInput::moneyPasteFromTheContextMenu_data()
     QTest::addColumn<QString>("shown"); // the field's text after the paste
     QTest::addColumn<qint64>("value");  // once left
 
+    // clang-format off
     QTest::newRow("an amount") << "$1,234.50" << "1234.50" << qint64(12345000);
     // Not one amount: refused with a beep, the rate stays.
     QTest::newRow("an amount in a sentence")
         << QStringLiteral("$1,234.50 an hour ") + QString::fromUcs4(U"\U0001F600") << "" << qint64(100000);
+    // clang-format on
 }
 
 void TestHostileInput::moneyPasteFromTheContextMenu()
@@ -745,8 +760,9 @@ void TestHostileInput::moneyDropIsReadAsPasted_data()
     QTest::addColumn<qint64>("value"); // once left; the field was emptied before
 
     QTest::newRow("an amount") << "$12.50" << true << qint64(125000);
-    QTest::newRow("not one amount")
-        << QStringLiteral("$12.50") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("/h") << false << qint64(0);
+    QTest::newRow("not one amount") << QStringLiteral("$12.50") + QString::fromUcs4(U"\U0001F600")
+            + QStringLiteral("/h") << false
+                                    << qint64(0);
 }
 
 void TestHostileInput::moneyDropIsReadAsPasted()

@@ -20,9 +20,11 @@ struct LocaleCase
     const char *name;
     int currencyDecimals;
 };
+// clang-format off
 const LocaleCase Locales[] = {
     {"en_US", 2}, {"en_GB", 2}, {"de_DE", 2}, {"de_CH", 2}, {"fr_FR", 2}, {"ja_JP", 0}, {"en_IN", 2}, {"C", 2},
 };
+// clang-format on
 
 // Gross, deduction and net for one day, then the same for the working days, in ten-thousandths.
 using Figures = QList<qint64>;
@@ -85,13 +87,13 @@ QString localised(const QString &pattern)
 
 Figures figures(const MainWindowDriver &d)
 {
-    return {d.edGross->value(), d.edTaxDeduct->value(), d.edNet->value(),
+    return {d.edGross->value(),     d.edTaxDeduct->value(),     d.edNet->value(),
             d.edGrossWork->value(), d.edTaxDeductWork->value(), d.edNetWork->value()};
 }
 
 QStringList shownFigures(const MainWindowDriver &d)
 {
-    return {d.edGross->text(), d.edTaxDeduct->text(), d.edNet->text(),
+    return {d.edGross->text(),     d.edTaxDeduct->text(),     d.edNet->text(),
             d.edGrossWork->text(), d.edTaxDeductWork->text(), d.edNetWork->text()};
 }
 
@@ -138,10 +140,10 @@ enum class Leave { Tab, Enter, Click };
 
 // What the edited field shows afterwards.
 enum class Shows {
-    Spin,    // `number` with one decimal
-    Float,   // `number` in the float edit's short form
-    Money,   // `number` (an amount in units) as money
-    AsTyped, // the text just as typed: Enter does not leave the field
+    Spin,      // `number` with one decimal
+    Float,     // `number` in the float edit's short form
+    Money,     // `number` (an amount in units) as money
+    AsTyped,   // the text just as typed: Enter does not leave the field
     Ungrouped, // `number` with two decimals and no grouping, still being edited
 };
 
@@ -243,6 +245,7 @@ void TestLocaleMatrix::badText_data()
         double number;
         Figures expected;
     };
+    // clang-format off
     const Case cases[] = {
         // A tax rate left as no number gets back the rate it had on entry before its exit handler
         // runs: the figures stay those of the worked example.
@@ -278,6 +281,7 @@ void TestLocaleMatrix::badText_data()
         {"salary rate pasted as money text, click", "edSalRate", Input::Pasted, "{money}", Leave::Click,
          Shows::Money, 1234, {99090600, -17340855, 81749745, 2179993200, -435998640, 1743994560}},
     };
+    // clang-format on
 
     for (const LocaleCase &l : Locales) {
         for (const Case &c : cases) {

@@ -19,12 +19,13 @@ using namespace RangeWarnings;
 struct Clock
 {
     const char *locale;
-    const char *format;  // the pickers' display format, as Qt writes it
-    const char *am;      // the key that picks AM, the one that picks PM; none on a 24-hour clock
+    const char *format; // the pickers' display format, as Qt writes it
+    const char *am;     // the key that picks AM, the one that picks PM; none on a 24-hour clock
     const char *pm;
-    bool amPmFirst;      // AM/PM stands before the hour
+    bool amPmFirst; // AM/PM stands before the hour
 };
 
+// clang-format off
 const Clock Clocks[] = {
     {"en_US", "h:mm:ss Ap", "a", "p", false},
     {"hi_IN", "h:mm:ss Ap", "A", "P", false},
@@ -34,6 +35,7 @@ const Clock Clocks[] = {
     {"ja_JP", "H\u6642mm\u5206ss\u79d2", nullptr, nullptr, false},
     {"es_MX", "HH:mm:ss", nullptr, nullptr, false},
 };
+// clang-format on
 
 // Keys as the user presses them: a named key, text an input method commits ("commit:" and the
 // text), or text typed character by character.
@@ -91,13 +93,13 @@ void TestLocalTimes::typedEndOfWork_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QStringList>("times"); // start and end of work afterwards
-    QTest::addColumn<double>("hours"); // the work hours the pickers leave
+    QTest::addColumn<double>("hours");      // the work hours the pickers leave
 
     // The default day, 09:00 to 17:00; the picker entered as Tab enters it, on its first section.
     for (const Clock &c : Clocks) {
         const QString locale = QString::fromLatin1(c.locale);
-        const auto row = [&](const char *name, const char *picker, const QStringList &keys,
-                             const QStringList &warnings, const QStringList &times, double hours) {
+        const auto row = [&](const char *name, const char *picker, const QStringList &keys, const QStringList &warnings,
+                             const QStringList &times, double hours) {
             QTest::newRow(qPrintable(locale + QStringLiteral(": ") + QLatin1String(name)))
                 << locale << QString::fromUtf8(c.format) << QString::fromLatin1(picker) << keys << warnings << times
                 << hours;
@@ -146,6 +148,7 @@ void TestLocalTimes::typedEndOfWork_data()
         row("Down on AM/PM", "tpTo", firstToAmPm + QStringList{"Down"}, {EndWork}, {"09:00", "17:00"}, 8.0);
     }
     // The AM/PM letters of Arabic with the digits of Arabic keyboards.
+    // clang-format off
     QTest::newRow("ar_EG: Arabic-Indic 8, then AM refused")
         << "ar_EG" << "h:mm:ss Ap" << "tpTo"
         << QStringList{QString::fromUtf8("\u0668"), "Right", "Right", "Right", QString::fromUtf8("\u0635")}
@@ -155,6 +158,7 @@ void TestLocalTimes::typedEndOfWork_data()
         << QStringList{QString::fromUtf8("\u0661\u0661"), "Right", "Right", "Right", QString::fromUtf8("\u0635"),
                        "Tab"}
         << QStringList{} << QStringList{"09:00", "11:00"} << 2.0;
+    // clang-format on
 }
 
 void TestLocalTimes::typedEndOfWork()
@@ -199,9 +203,10 @@ void TestLocalTimes::letterThatPicksNeitherHalf_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("keys"); // from the first section to AM/PM
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("amPm");     // the AM/PM the picker shows, selected
+    QTest::addColumn<QString>("amPm"); // the AM/PM the picker shows, selected
     QTest::addColumn<QString>("amKey");
 
+    // clang-format off
     QTest::newRow("en_US: x") << "en_US" << repeat("Right", 3) << "x" << "PM" << "a";
     QTest::newRow("en_US: m, in both") << "en_US" << repeat("Right", 3) << "m" << "PM" << "a";
     QTest::newRow("en_US: a digit") << "en_US" << repeat("Right", 3) << "7" << "PM" << "a";
@@ -211,6 +216,7 @@ void TestLocalTimes::letterThatPicksNeitherHalf_data()
                                       << QString::fromUtf8("\u0635");
     QTest::newRow("ko_KR: \uc624 starts both") << "ko_KR" << QStringList{} << QString::fromUtf8("\uc624")
                                                << QString::fromUtf8("\uc624\ud6c4") << QString::fromUtf8("\uc804");
+    // clang-format on
 }
 
 void TestLocalTimes::letterThatPicksNeitherHalf()

@@ -108,8 +108,8 @@ void TestMainEvents::handlerReachedByItsEvent_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("dialog"); // title of the modal window the action opens
 
-    auto row = [](const char *tag, const char *focusFirst, const char *action, const char *target,
-                  QStringList expected, const char *argument = "", const char *dialog = "") {
+    auto row = [](const char *tag, const char *focusFirst, const char *action, const char *target, QStringList expected,
+                  const char *argument = "", const char *dialog = "") {
         QTest::newRow(tag) << QString::fromLatin1(focusFirst) << QString::fromLatin1(action)
                            << QString::fromLatin1(target) << QString::fromLatin1(argument) << expected
                            << QString::fromLatin1(dialog);
@@ -146,8 +146,7 @@ void TestMainEvents::handlerReachedByItsEvent_data()
     row("Enter in a result box: no handler", "edNet", "enter", "edNet", {});
 
     // Typing reaches the key handler with each key and nothing else (no change handlers on edits).
-    row("typing in edSalRate", "edSalRate", "type", "edSalRate", {"edSalRateKeyPress", "edSalRateKeyPress"},
-        "12");
+    row("typing in edSalRate", "edSalRate", "type", "edSalRate", {"edSalRateKeyPress", "edSalRateKeyPress"}, "12");
     row("typing in edTaxRate", "edTaxRate", "type", "edTaxRate", {"edTaxRateKeyPress"}, "x");
     row("typing in spMain", "spMain", "type", "spMain", {"spMainKeyPress"}, "7");
     row("typing in a result box: no handler", "edGrossWork", "type", "edGrossWork", {}, "5");
@@ -244,10 +243,10 @@ void TestMainEvents::errorInHandlerIsShownAndProgramGoesOn_data()
 
     QTest::newRow("own error") << true << QStringLiteral("Floating point overflow")
                                << QStringLiteral("Floating point overflow.");
-    QTest::newRow("library error ending in a digit") << false << QStringLiteral("Invalid value 42")
-                                                     << QStringLiteral("Invalid value 42.");
-    QTest::newRow("message ending in a bracket") << true << QStringLiteral("Out of range (0-100)")
-                                                 << QStringLiteral("Out of range (0-100)");
+    QTest::newRow("library error ending in a digit")
+        << false << QStringLiteral("Invalid value 42") << QStringLiteral("Invalid value 42.");
+    QTest::newRow("message ending in a bracket")
+        << true << QStringLiteral("Out of range (0-100)") << QStringLiteral("Out of range (0-100)");
 }
 
 void TestMainEvents::errorInHandlerIsShownAndProgramGoesOn()

@@ -90,8 +90,8 @@ void TestMainWindow::windowProperties()
 
     // Title bar with system menu, minimise and close; no maximise, and a fixed client size.
     const Qt::WindowFlags flags = w.windowFlags();
-    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowCloseButtonHint})
+    for (Qt::WindowType hint :
+         {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint})
         QVERIFY2(flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.minimumSize(), QSize(492, 442));
@@ -134,14 +134,13 @@ void TestMainWindow::layout_data()
     const QString tahoma = familyAskedFor(QStringLiteral("Tahoma"));
     auto row = [](const char *name, const char *cls, const QString &parent, QRect geometry, bool enabled,
                   const QString &family, int pixelSize, bool bold, const char *text = "") {
-        QTest::newRow(name) << QString::fromLatin1(cls) << parent << geometry << enabled << family << pixelSize
-                            << bold << QString::fromUtf8(text);
+        QTest::newRow(name) << QString::fromLatin1(cls) << parent << geometry << enabled << family << pixelSize << bold
+                            << QString::fromUtf8(text);
     };
 
     row("JvGroupHeader1", "GroupHeader", window, {12, 10, 469, 21}, true, tahoma, 17, false, " Work Hours ");
     row("JvGroupHeader2", "GroupHeader", window, {12, 106, 469, 21}, true, tahoma, 17, false, " Rates ");
-    row("JvGroupHeader3", "GroupHeader", window, {12, 172, 469, 21}, true, tahoma, 17, false,
-        " Salary Calculation ");
+    row("JvGroupHeader3", "GroupHeader", window, {12, 172, 469, 21}, true, tahoma, 17, false, " Salary Calculation ");
     row("JvFooter1", "Footer", window, {0, 405, 492, 37}, true, verdana, 11, false);
 
     row("tpFrom", "TimePicker", window, {110, 42, 97, 21}, true, verdana, 11, false);
@@ -266,8 +265,7 @@ void TestMainWindow::noControlsOverlap()
         QVERIFY2(m_main->window->rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
-                     qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ")
-                                + controls[j]->objectName()));
+                     qPrintable(controls[i]->objectName() + QStringLiteral(" overlaps ") + controls[j]->objectName()));
         }
     }
     // The check box's caption fits its box.
@@ -311,11 +309,10 @@ void TestMainWindow::overtimeControlsStartDisabled()
             disabled << widget->objectName();
     }
     disabled.sort();
-    QStringList expected = {QStringLiteral("tpOverFrom"),   QStringLiteral("lblOverTo"),
-                            QStringLiteral("tpOverTo"),     QStringLiteral("lblOverEqual"),
-                            QStringLiteral("spOverMain"),   QStringLiteral("lblOverHours"),
-                            QStringLiteral("lblOverTimeRate"), QStringLiteral("edOverRate"),
-                            QStringLiteral("lblOverperhour")};
+    QStringList expected = {
+        QStringLiteral("tpOverFrom"),      QStringLiteral("lblOverTo"),  QStringLiteral("tpOverTo"),
+        QStringLiteral("lblOverEqual"),    QStringLiteral("spOverMain"), QStringLiteral("lblOverHours"),
+        QStringLiteral("lblOverTimeRate"), QStringLiteral("edOverRate"), QStringLiteral("lblOverperhour")};
     expected.sort();
     QCOMPARE(disabled, expected);
 }
@@ -344,13 +341,13 @@ void TestMainWindow::tabOrder_data()
     QTest::addColumn<bool>("overtime");
     QTest::addColumn<QStringList>("stops"); // from tpFrom, forward, back to tpFrom
 
-    const QStringList workOnly = {"tpFrom",  "tpTo",    "spMain",  "cbMain",  "edSalRate",
-                                  "edTaxRate", "spWork", "edTaxRateWork", "btnReset", "Button2",
-                                  "Button4", "Button5", "Button6", "tpFrom"};
-    const QStringList withOvertime = {"tpFrom",    "tpTo",      "spMain",     "cbMain",   "tpOverFrom",
-                                      "tpOverTo",  "spOverMain", "edSalRate", "edOverRate", "edTaxRate",
-                                      "spWork",    "edTaxRateWork", "btnReset", "Button2",  "Button4",
-                                      "Button5",   "Button6",   "tpFrom"};
+    const QStringList workOnly = {"tpFrom",    "tpTo",    "spMain",        "cbMain",   "edSalRate",
+                                  "edTaxRate", "spWork",  "edTaxRateWork", "btnReset", "Button2",
+                                  "Button4",   "Button5", "Button6",       "tpFrom"};
+    const QStringList withOvertime = {"tpFrom",   "tpTo",          "spMain",    "cbMain",     "tpOverFrom",
+                                      "tpOverTo", "spOverMain",    "edSalRate", "edOverRate", "edTaxRate",
+                                      "spWork",   "edTaxRateWork", "btnReset",  "Button2",    "Button4",
+                                      "Button5",  "Button6",       "tpFrom"};
     QTest::newRow("overtime off") << false << workOnly;
     QTest::newRow("overtime on") << true << withOvertime;
 }
@@ -438,17 +435,19 @@ void TestMainWindow::focusableWidgetsAllNamed()
     // Every control that can take the focus is in the table above, so none is left unnamed.
     QStringList focusable;
     for (QWidget *widget : m_main->window->findChildren<QWidget *>()) {
-        const bool ownControl = widget->parentWidget() == m_main->window.get() || widget->parentWidget() == static_cast<QWidget *>(m_main->JvFooter1);
+        const bool ownControl = widget->parentWidget() == m_main->window.get()
+            || widget->parentWidget() == static_cast<QWidget *>(m_main->JvFooter1);
         if (ownControl && widget->focusPolicy() != Qt::NoFocus) {
             focusable << widget->objectName();
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
     }
     focusable.sort();
-    QStringList expected = {"tpFrom",   "tpTo",       "spMain",     "cbMain",        "tpOverFrom", "tpOverTo",
-                            "spOverMain", "edSalRate", "edOverRate", "edTaxRate",     "spWork",     "edTaxRateWork",
-                            "edGross",  "edTaxDeduct", "edNet",     "edGrossWork",   "edTaxDeductWork",
-                            "edNetWork", "btnReset",  "Button2",    "Button4",       "Button5",    "Button6"};
+    QStringList expected = {
+        "tpFrom",     "tpTo",        "spMain",     "cbMain",      "tpOverFrom",      "tpOverTo",
+        "spOverMain", "edSalRate",   "edOverRate", "edTaxRate",   "spWork",          "edTaxRateWork",
+        "edGross",    "edTaxDeduct", "edNet",      "edGrossWork", "edTaxDeductWork", "edNetWork",
+        "btnReset",   "Button2",     "Button4",    "Button5",     "Button6"};
     expected.sort();
     QCOMPARE(focusable, expected);
 }

@@ -133,6 +133,7 @@ void TestRegionalFormats::categoriesThroughTheWindow_data()
     const QStringList british{QStringLiteral("£1,235.50"), QStringLiteral("(£1,235.50)"),
                               QStringLiteral("£1,526,460.25")};
 
+    // clang-format off
     QTest::newRow("English texts, German formats")
         << QStringList{"LANG=en_US.UTF-8", "LC_MONETARY=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8", "LC_TIME=de_DE.UTF-8"}
         << "," << german[0] << german[1] << german[2] << "1235,5" << "10:00:00" << Qt::Monday << "dd.MM.yy";
@@ -152,6 +153,7 @@ void TestRegionalFormats::categoriesThroughTheWindow_data()
     QTest::newRow("C and malformed settings are left to the system")
         << QStringList{"LANG=C.UTF-8", "LC_MONETARY=de_DE@euro", "LC_NUMERIC=.UTF-8", "LC_TIME=" + QString(10000, u'x')}
         << "," << german[0] << german[1] << german[2] << "1235.5" << "10:00:00 AM" << Qt::Sunday << "M/d/yy";
+    // clang-format on
 }
 
 void TestRegionalFormats::categoriesThroughTheWindow()
@@ -224,16 +226,20 @@ void TestRegionalFormats::moneyApartFromNumbers_data()
     // The worked example: work 09:00 to 17:00 at 12.35 and overtime 17:00 to 19:00 at 18.53, tax
     // 17.5 %; 22 working days taxed at 20 %. By hand: the day grosses 135.86, taxed 23.7755, nets
     // 112.0845; 22 days gross 2988.92, taxed 597.784, net 2391.136; two decimals, half to even.
+    // clang-format off
     QTest::newRow("money with a point, numbers with a comma")
         << QStringList{"LANG=en_US.UTF-8", "LC_MONETARY=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"} << "." << ","
         << QStringList{"$135.86", "($23.78)", "$112.08", "$2,988.92", "($597.78)", "$2,391.14"};
+    // clang-format on
     // Austrian money (Qt's data: a no-break space between thousands, the euro after the amount)
     // beside German numbers, grouped with a dot.
     const QString nbsp(QChar(0x00A0));
+    // clang-format off
     QTest::newRow("money grouped with a no-break space, numbers with a dot")
         << QStringList{"LANG=en_US.UTF-8", "LC_MONETARY=de_AT.UTF-8", "LC_NUMERIC=de_DE.UTF-8"} << "," << ","
         << QStringList{"135,86" + nbsp + "€", "-23,78" + nbsp + "€", "112,08" + nbsp + "€",
                        "2" + nbsp + "988,92" + nbsp + "€", "-597,78" + nbsp + "€", "2" + nbsp + "391,14" + nbsp + "€"};
+    // clang-format on
 }
 
 void TestRegionalFormats::moneyApartFromNumbers()
@@ -254,7 +260,7 @@ void TestRegionalFormats::moneyApartFromNumbers()
     d.tab();
     QCOMPARE(d.spMain->text(), "8" + numberDecimal + "0");
     QCOMPARE(d.edSalRate->value(), qint64(123500));
-    const QStringList shown{d.edGross->text(),      d.edTaxDeduct->text(),      d.edNet->text(),
+    const QStringList shown{d.edGross->text(),     d.edTaxDeduct->text(),     d.edNet->text(),
                             d.edGrossWork->text(), d.edTaxDeductWork->text(), d.edNetWork->text()};
     QCOMPARE(shown, figures);
 }

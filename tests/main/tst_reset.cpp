@@ -17,7 +17,7 @@ QStringList snapshot(const MainWindowDriver &d)
     QStringList out;
     const auto add = [&out](const QWidget *control, const QString &text) {
         out << control->objectName() + QLatin1Char('=') + text
-                   + (control->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+                + (control->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
     };
     for (const TimePicker *p : {d.tpFrom, d.tpTo, d.tpOverFrom, d.tpOverTo})
         add(p, p->text());
@@ -25,8 +25,8 @@ QStringList snapshot(const MainWindowDriver &d)
         add(e, e->text());
     for (const FloatEdit *e : {d.edTaxRate, d.edTaxRateWork})
         add(e, e->text());
-    for (const CurrencyEdit *e : {d.edSalRate, d.edOverRate, d.edGross, d.edTaxDeduct, d.edNet, d.edGrossWork,
-                                  d.edTaxDeductWork, d.edNetWork})
+    for (const CurrencyEdit *e :
+         {d.edSalRate, d.edOverRate, d.edGross, d.edTaxDeduct, d.edNet, d.edGrossWork, d.edTaxDeductWork, d.edNetWork})
         add(e, e->text());
     add(d.cbMain, d.cbMain->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     for (const QLabel *l : d.window->findChildren<QLabel *>())
@@ -78,8 +78,8 @@ void TestReset::openingShowsTheDefaultDay()
     QCOMPARE(d.spWork->text(), QStringLiteral("5.0"));
     QCOMPARE(d.edTaxRate->text(), QStringLiteral("0"));
     QCOMPARE(d.edTaxRateWork->text(), QStringLiteral("0"));
-    for (const CurrencyEdit *e : {d.edSalRate, d.edOverRate, d.edGross, d.edTaxDeduct, d.edNet, d.edGrossWork,
-                                  d.edTaxDeductWork, d.edNetWork})
+    for (const CurrencyEdit *e :
+         {d.edSalRate, d.edOverRate, d.edGross, d.edTaxDeduct, d.edNet, d.edGrossWork, d.edTaxDeductWork, d.edNetWork})
         QCOMPARE(e->text(), QStringLiteral("$0.00"));
     QVERIFY(!d.cbMain->isChecked());
     QVERIFY(!d.tpOverFrom->isEnabled());
@@ -170,7 +170,8 @@ void TestReset::resetOfADayBeyondTheRangeShowsNoError()
     QTest::qWait(50);
     QVERIFY2(watcher.seen.isEmpty(), qPrintable(watcher.seen.value(0).text));
     // The overtime controls are still switched off by the box's own handler.
-    QCOMPARE(TestInput::firstArguments(spy), (QStringList{QStringLiteral("btnResetClick"), QStringLiteral("cbMainClick")}));
+    QCOMPARE(TestInput::firstArguments(spy),
+             (QStringList{QStringLiteral("btnResetClick"), QStringLiteral("cbMainClick")}));
     QCOMPARE(snapshot(d), opening);
 }
 

@@ -45,7 +45,11 @@ std::optional<bool> heapKeptFlat(std::optional<qint64> measuredBefore, int count
     const qint64 after = *measuredAfter;
     const qint64 perUse = (after - before) / count;
     *report = QStringLiteral("heap: %1 bytes before, %2 after %3 %4: %5 bytes per use")
-                  .arg(before).arg(after).arg(count).arg(QLatin1String(uses)).arg(perUse);
+                  .arg(before)
+                  .arg(after)
+                  .arg(count)
+                  .arg(QLatin1String(uses))
+                  .arg(perUse);
     return perUse <= tolerance;
 }
 
@@ -83,7 +87,7 @@ const QList<qint64> WorkedExample21Days{1358600, -237755, 1120845, 28530600, -57
 
 QList<qint64> figures(const MainWindowDriver &d)
 {
-    return {d.edGross->value(), d.edTaxDeduct->value(), d.edNet->value(),
+    return {d.edGross->value(),     d.edTaxDeduct->value(),     d.edNet->value(),
             d.edGrossWork->value(), d.edTaxDeductWork->value(), d.edNetWork->value()};
 }
 
@@ -273,7 +277,8 @@ void TestSoak::windowsOpenedAndClosedOverAndOver()
             break;
     }
     QString heap;
-    const std::optional<bool> flat = heapKeptFlat(heapBefore, Openings, "openings", HeapToleranceBytesPerOpening, &heap);
+    const std::optional<bool> flat = heapKeptFlat(heapBefore, Openings, "openings", HeapToleranceBytesPerOpening,
+                                                  &heap);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
     QCOMPARE(describe(census()), describe(before));
     qInfo("%s before and after; %s", qPrintable(describe(before)), qPrintable(heap));
@@ -337,7 +342,8 @@ void TestSoak::recomputingOverAndOver()
     const int counted = recomputes;
     goRound(counted + Recomputes);
     QString heap;
-    const std::optional<bool> flat = heapKeptFlat(heapBefore, Recomputes, "recomputes", HeapToleranceBytesPerRecompute, &heap);
+    const std::optional<bool> flat = heapKeptFlat(heapBefore, Recomputes, "recomputes", HeapToleranceBytesPerRecompute,
+                                                  &heap);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(recomputes - counted, Recomputes);
     QCOMPARE(describe(census()), describe(before));

@@ -30,6 +30,7 @@ QPalette adwaitaDark()
         const char *active;
         const char *disabled;
     };
+    // clang-format off
     const Role roles[] = {
         {QPalette::WindowText, "#f0f0f0", "#828282"},  {QPalette::Button, "#323232", "#323232"},
         {QPalette::Light, "#4b4b4b", "#4b4b4b"},       {QPalette::Midlight, "#2a2a2a", "#2a2a2a"},
@@ -42,6 +43,7 @@ QPalette adwaitaDark()
         {QPalette::AlternateBase, "#2b2b2b", "#2b2b2b"}, {QPalette::ToolTipBase, "#ffffdc", "#ffffdc"},
         {QPalette::ToolTipText, "#000000", "#000000"}, {QPalette::PlaceholderText, "#80f0f0f0", "#80f0f0f0"},
     };
+    // clang-format on
     QPalette palette;
     for (const Role &role : roles) {
         palette.setColor(QPalette::Active, role.role, QColor(QLatin1String(role.active)));
@@ -55,8 +57,8 @@ QPalette adwaitaDark()
 // is green, selections cyan with black text.
 QPalette highContrast()
 {
-    QPalette palette(Qt::white, Qt::black, QColor(0x80, 0x80, 0x80), QColor(0xc0, 0xc0, 0xc0),
-                     QColor(0x60, 0x60, 0x60), Qt::white, Qt::white, Qt::black, Qt::black);
+    QPalette palette(Qt::white, Qt::black, QColor(0x80, 0x80, 0x80), QColor(0xc0, 0xc0, 0xc0), QColor(0x60, 0x60, 0x60),
+                     Qt::white, Qt::white, Qt::black, Qt::black);
     palette.setColor(QPalette::ToolTipBase, Qt::black);
     palette.setColor(QPalette::ToolTipText, Qt::white);
     palette.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
@@ -125,8 +127,7 @@ void TestTextContrast::cleanup()
 void TestTextContrast::cleanupTestCase()
 {
     for (auto it = m_lowest.cbegin(); it != m_lowest.cend(); ++it)
-        qInfo("lowest contrast, %s: %.2f:1 (%s)", qPrintable(it.key()), it->ratio,
-              qPrintable(it->where));
+        qInfo("lowest contrast, %s: %.2f:1 (%s)", qPrintable(it.key()), it->ratio, qPrintable(it->where));
 }
 
 void TestTextContrast::everyTextReads_data()
@@ -169,8 +170,8 @@ void TestTextContrast::everyTextReads()
     }
     for (const QString &failure : std::as_const(failures))
         qWarning("%s", qPrintable(failure));
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 texts do not read; they are listed above")
-                                                .arg(failures.size())));
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts do not read; they are listed above").arg(failures.size())));
 }
 
 void TestTextContrast::measure(const QString &palette, QWidget *window, const QString &state, QStringList &failures)

@@ -107,18 +107,17 @@ void TestTimeRanges::overtimeStartRules_data()
     QTest::addColumn<QStringList>("overtime");
     QTest::addColumn<QString>("overtimeHours");
 
-    QTest::newRow("earlier than the end of work") << 17 * Hour << 0.0 << -1 << QStringList{OverEarly}
-                                                  << QStringList{"17:00", "19:00"} << "2.0";
-    QTest::newRow("the end of work itself passes") << 17 * Hour << 0.0 << 0 << QStringList{}
-                                                   << QStringList{"17:00", "19:00"} << "2.0";
-    QTest::newRow("later start passes") << 17 * Hour << 0.0 << 1 << QStringList{}
-                                        << QStringList{"18:00", "19:00"} << "1.0";
+    QTest::newRow("earlier than the end of work")
+        << 17 * Hour << 0.0 << -1 << QStringList{OverEarly} << QStringList{"17:00", "19:00"} << "2.0";
+    QTest::newRow("the end of work itself passes")
+        << 17 * Hour << 0.0 << 0 << QStringList{} << QStringList{"17:00", "19:00"} << "2.0";
+    QTest::newRow("later start passes") << 17 * Hour << 0.0 << 1 << QStringList{} << QStringList{"18:00", "19:00"}
+                                        << "1.0";
     QTest::newRow("start past its end") << 17 * Hour << 18.5 * Hour << 2 << QStringList{OverStart}
                                         << QStringList{"17:00", "19:00"} << "2.0";
     // After the re-link to 23:00 the end lies past midnight, earlier in the day: two warnings.
-    QTest::newRow("two warnings in one call") << 23 * Hour << 0.0 << -1
-                                              << QStringList{OverEarly, OverStart}
-                                              << QStringList{"23:00", "01:00"} << "-22.0";
+    QTest::newRow("two warnings in one call")
+        << 23 * Hour << 0.0 << -1 << QStringList{OverEarly, OverStart} << QStringList{"23:00", "01:00"} << "-22.0";
 }
 
 void TestTimeRanges::overtimeStartRules()
@@ -207,7 +206,7 @@ void TestTimeRanges::enterTakesTheRangeNotTheTypedHours()
     d.type(d.edOverRate, QStringLiteral("20"));
     d.type(d.spOverMain, QStringLiteral("3"));
     QTest::keyClick(d.spOverMain, Qt::Key_Return);
-    QCOMPARE(d.edGross->value(), qint64(1400000)); // 3 overtime hours paid
+    QCOMPARE(d.edGross->value(), qint64(1400000));                          // 3 overtime hours paid
     QCOMPARE(MainWindowDriver::shown(d.tpOverTo), QStringLiteral("19:00")); // the end stays
 }
 
@@ -217,7 +216,8 @@ void TestTimeRanges::arrowClickLeavesThePickerBeforeTheStep()
     d.focus(d.tpTo);
     QSignalSpy handlers(d.window.get(), &TfrmMain::handlerInvoked);
     d.clickArrow(d.spMain, true);
-    QCOMPARE(TestInput::firstArguments(handlers), (QStringList{QStringLiteral("tpToExit"), QStringLiteral("spMainTopClick")}));
+    QCOMPARE(TestInput::firstArguments(handlers),
+             (QStringList{QStringLiteral("tpToExit"), QStringLiteral("spMainTopClick")}));
     QCOMPARE(d.spMain->text(), QStringLiteral("9.0"));
     QCOMPARE(MainWindowDriver::shown(d.tpTo), QStringLiteral("18:00"));
 }
@@ -274,9 +274,15 @@ void TestTimeRanges::leavingStartForEndRelinksTheOvertime()
 void TestTimeRanges::overtimeSwitch()
 {
     MainWindowDriver d;
-    const QList<QWidget *> overtimeControls{static_cast<QWidget *>(d.tpOverFrom), d.lblOverTo, d.tpOverTo,
-                                            d.lblOverEqual, d.spOverMain, d.lblOverHours, d.lblOverTimeRate,
-                                            d.edOverRate, d.lblOverperhour};
+    const QList<QWidget *> overtimeControls{static_cast<QWidget *>(d.tpOverFrom),
+                                            d.lblOverTo,
+                                            d.tpOverTo,
+                                            d.lblOverEqual,
+                                            d.spOverMain,
+                                            d.lblOverHours,
+                                            d.lblOverTimeRate,
+                                            d.edOverRate,
+                                            d.lblOverperhour};
     const auto enabled = [&] {
         QList<bool> states;
         for (QWidget *c : overtimeControls)

@@ -131,6 +131,7 @@ void TestTypedTimes::halfTypedTimeIsCheckedBeforeLeaving_data()
     const QList<double> overtime{0, 1, 1, 3}; // work 00:00 to 01:00, overtime 01:00 to 03:00
     const QString S = StartWork;
     const QString E = EndWork;
+    // clang-format off
     const Case cases[] = {
         // Start of work. Tab goes on to the end of work, whose own rule then runs.
         {"start refused, Tab", work, "tpFrom", "2", Leave::Tab, {S, E}, {"09:00", "17:00", "17:00", "19:00"}, "8.0",
@@ -189,6 +190,7 @@ void TestTypedTimes::halfTypedTimeIsCheckedBeforeLeaving_data()
         {"overtime end taken, click", overtime, "tpOverTo", "2", Leave::Click, {}, {"00:00", "01:00", "01:00", "02:00"},
          "1.0", "1.0", 300000},
     };
+    // clang-format on
 
     // 24-hour formats take a lone 0, 1 or 2 as a half-typed hour. In the 12-hour format only a
     // lone 1 is half-typed (10 to 12 may follow); it keeps the AM of the times above.
@@ -243,6 +245,7 @@ void TestTypedTimes::completeSectionIsTakenAtOnce_data()
     QTest::addColumn<QString>("end");
 
     // Into the end of work of the default day (09:00 to 17:00), hour selected.
+    // clang-format off
     QTest::newRow("en_GB: 17 after a 09:00 start, no warning between the digits")
         << "en_GB" << "17" << QStringList{} << "17:00";
     QTest::newRow("de_DE: 3 can take no second digit") << "de_DE" << "3" << QStringList{EndWork} << "17:00";
@@ -252,6 +255,7 @@ void TestTypedTimes::completeSectionIsTakenAtOnce_data()
     // Quoted text is no AM/PM, whatever letters it holds: the hour runs to 23.
     QTest::newRow("eo: 20 beside a quoted a") << "eo" << "20" << QStringList{} << "20:00";
     QTest::newRow("en_US: 0 then 9 is 9, PM kept") << "en_US" << "09" << QStringList{} << "21:00";
+    // clang-format on
 }
 
 void TestTypedTimes::completeSectionIsTakenAtOnce()
@@ -285,12 +289,14 @@ void TestTypedTimes::digitsAfterLeftOrRightReplaceTheSection_data()
     QTest::addColumn<QString>("workHours");
 
     const QList<int> rightThen45{Qt::Key_Right, Qt::Key_4, Qt::Key_5};
+    // clang-format off
     QTest::newRow("en_GB: Right, 45") << "en_GB" << rightThen45 << "09:45" << "7.3";
     QTest::newRow("en_US: Right, 45") << "en_US" << rightThen45 << "09:45" << "7.3";
     QTest::newRow("de_DE: Right, Right, Left, 30")
         << "de_DE" << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_3, Qt::Key_0} << "09:30" << "7.5";
     QTest::newRow("en_GB: half-typed minutes taken by Right")
         << "en_GB" << QList<int>{Qt::Key_Right, Qt::Key_2, Qt::Key_Right} << "09:02" << "8.0";
+    // clang-format on
 }
 
 void TestTypedTimes::digitsAfterLeftOrRightReplaceTheSection()
@@ -322,10 +328,12 @@ void TestTypedTimes::digitsAfterAClickEditTheSectionClicked_data()
     QTest::addColumn<QString>("workHours");
 
     // A click puts the user in the section clicked, from another field or within the picker.
+    // clang-format off
     QTest::newRow("hours of the end, from another field") << "en_GB" << "tpTo" << 0 << "18" << "18:00" << "9.0";
     QTest::newRow("minutes of the end, from another field") << "en_GB" << "tpTo" << 1 << "30" << "17:30" << "8.5";
     QTest::newRow("en_US hours of the end") << "en_US" << "tpTo" << 0 << "6" << "18:00" << "9.0";
     QTest::newRow("minutes of the end, within the picker") << "en_GB" << "tpTo*" << 1 << "45" << "17:45" << "8.8";
+    // clang-format on
 }
 
 void TestTypedTimes::digitsAfterAClickEditTheSectionClicked()
@@ -351,7 +359,8 @@ void TestTypedTimes::digitsAfterAClickEditTheSectionClicked()
     const int first = sectionIndex == 0 ? 0 : shown.indexOf(QLocale().timeFormat().contains(u'.') ? u'.' : u':') + 1;
     const QFontMetrics metrics(editor->font());
     const QRect text = editor->contentsRect();
-    const int x = text.left() + 2 + metrics.horizontalAdvance(shown.left(first)) + metrics.horizontalAdvance(shown.mid(first, 2)) / 2;
+    const int x = text.left() + 2 + metrics.horizontalAdvance(shown.left(first))
+        + metrics.horizontalAdvance(shown.mid(first, 2)) / 2;
     QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(x, editor->height() / 2));
     QTRY_COMPARE(QApplication::focusWidget(), tpTo);
     for (QChar c : typed)

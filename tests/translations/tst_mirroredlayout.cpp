@@ -87,7 +87,12 @@ struct Place
 
 QString describe(const QString &name, const QRect &rect)
 {
-    return QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(name)
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 QRect mirrored(const Place &place)
@@ -152,11 +157,11 @@ void collectAccessible(QAccessibleInterface *object, int depth, QStringList *out
 // change afterwards, and its widgets with it.
 struct Reading
 {
-    QMap<QString, Place> places;           // what the window places by hand, by objectName
-    QMap<QString, QChar> captions;         // the side each caption is drawn against
-    QMap<QString, QString> digits;         // each field of digits: its text, the side it keeps
-    QMap<QString, bool> arrowsOnTheLeft;   // and, with arrows, where they are
-    QStringList leftToRightTexts;          // what reads left to right whatever the window does
+    QMap<QString, Place> places;         // what the window places by hand, by objectName
+    QMap<QString, QChar> captions;       // the side each caption is drawn against
+    QMap<QString, QString> digits;       // each field of digits: its text, the side it keeps
+    QMap<QString, bool> arrowsOnTheLeft; // and, with arrows, where they are
+    QStringList leftToRightTexts;        // what reads left to right whatever the window does
     QStringList tabs;
     QStringList accessible;
     QImage picture;
@@ -188,9 +193,7 @@ Reading read(Window which)
         else if (!label->parentWidget() || label->parentWidget()->layoutDirection() == label->layoutDirection())
             r.captions.insert(label->objectName(), inkSide(label, 0));
     }
-    const auto describeDigits = [](QLineEdit *text) {
-        return text->text() + inkSide(text, 3);
-    };
+    const auto describeDigits = [](QLineEdit *text) { return text->text() + inkSide(text, 3); };
     for (QLineEdit *field : window->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
         r.digits.insert(field->objectName(), describeDigits(field));
     for (QAbstractSpinBox *spin : window->findChildren<QAbstractSpinBox *>()) {
@@ -280,8 +283,8 @@ void TestMirroredLayout::windowsMirror_data()
     QTest::addColumn<QStringList>("tabs");
 
     // The overtime fields, disabled, are passed over.
-    const QStringList mainTabs{"tpFrom", "tpTo", "spMain", "cbMain", "edSalRate", "edTaxRate", "spWork",
-                               "edTaxRateWork", "btnReset", "Button2", "Button4", "Button5", "Button6"};
+    const QStringList mainTabs{"tpFrom",        "tpTo",     "spMain",  "cbMain",  "edSalRate", "edTaxRate", "spWork",
+                               "edTaxRateWork", "btnReset", "Button2", "Button4", "Button5",   "Button6"};
     const QStringList calendarTabs{"mcCal", "tpCal", "Button2", "Button4", "Button1"};
     for (const char *language : {"ar", "he"}) {
         QTest::addRow("main %s", language) << Window::Main << language << true << mainTabs;
@@ -289,8 +292,7 @@ void TestMirroredLayout::windowsMirror_data()
         QTest::addRow("about %s", language) << Window::About << language << true << QStringList{"Button1"};
         // A calculator's keypad and display read as on any calculator; the display holds the
         // focus.
-        QTest::addRow("calculator %s", language) << Window::Calculator << language << false
-                                                 << QStringList{"display"};
+        QTest::addRow("calculator %s", language) << Window::Calculator << language << false << QStringList{"display"};
     }
 }
 

@@ -60,12 +60,14 @@ QMap<QString, AccessKey> accessKeys(QWidget *window, const QStringList &expected
         if (markedKeys(button->text()) != 1)
             *problems << QStringLiteral("\"%1\" marks more than one access key").arg(button->text());
         if (owners.contains(key.key))
-            *problems << QStringLiteral("\"%1\" and \"%2\" share an access key").arg(owners.value(key.key), button->text());
+            *problems
+                << QStringLiteral("\"%1\" and \"%2\" share an access key").arg(owners.value(key.key), button->text());
         owners.insert(key.key, button->text());
         keys.insert(button->objectName(), key);
     }
     if (QStringList(keys.keys()) != expected)
-        *problems << QStringLiteral("access keys on %1, not on %2").arg(QStringList(keys.keys()).join(u','), expected.join(u','));
+        *problems << QStringLiteral("access keys on %1, not on %2")
+                         .arg(QStringList(keys.keys()).join(u','), expected.join(u','));
     return keys;
 }
 
@@ -132,11 +134,12 @@ void TestTranslatedWindows::cleanup()
 void TestTranslatedWindows::languages()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("gross");  // the caption of the day's gross income
-    QTest::addColumn<QString>("exit");   // the Exit button
-    QTest::addColumn<QString>("ok");     // the message boxes' button, Qt's own
-    QTest::addColumn<QString>("undo");   // the first entry of an edit field's menu, Qt's own
+    QTest::addColumn<QString>("gross"); // the caption of the day's gross income
+    QTest::addColumn<QString>("exit");  // the Exit button
+    QTest::addColumn<QString>("ok");    // the message boxes' button, Qt's own
+    QTest::addColumn<QString>("undo");  // the first entry of an edit field's menu, Qt's own
 
+    // clang-format off
     QTest::newRow("en") << "" << "Gross income:" << "E&xit" << "OK" << "&Undo";
     QTest::newRow("de") << "de" << "Bruttolohn:" << "&Beenden" << "OK" << "&Rückgängig";
     QTest::newRow("es") << "es" << "Salario bruto:" << "&Salir" << "Aceptar" << "&Deshacer";
@@ -160,6 +163,7 @@ void TestTranslatedWindows::languages()
     QTest::newRow("vi") << "vi" << "Tổng lương:" << "&Thoát" << "OK" << "&Undo";
     QTest::newRow("zh_CN") << "zh_CN" << "应发工资：" << "退出(&X)" << "确定" << "撤消(&U)";
     QTest::newRow("zh_TW") << "zh_TW" << "應發薪資：" << "結束(&X)" << "確定" << "復原(&U)";
+    // clang-format on
 }
 
 void TestTranslatedWindows::mainWindowAndItsBoxes_data()
@@ -255,8 +259,9 @@ void TestTranslatedWindows::accessKeysWork()
     {
         MainWindowDriver d;
         QStringList problems;
-        const QMap<QString, AccessKey> keys = accessKeys(
-            d.window.get(), {QStringLiteral("Button5"), QStringLiteral("Button6"), QStringLiteral("btnReset")}, &problems);
+        const QMap<QString, AccessKey> keys =
+            accessKeys(d.window.get(),
+                       {QStringLiteral("Button5"), QStringLiteral("Button6"), QStringLiteral("btnReset")}, &problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 
         QSignalSpy reset(d.btnReset, &QPushButton::clicked);

@@ -194,8 +194,8 @@ void TestTranslationFiles::everyLanguageHasItsFile()
     built.sort();
     onDisk.sort();
     QCOMPARE(onDisk, built);
-    QCOMPARE(built, (QStringList{"ar", "de", "es", "fr", "he", "hi", "id", "it", "ja", "ko", "nl", "pl", "pt", "pt_BR",
-                                 "ru", "tr", "uk", "vi", "zh_CN", "zh_TW"}));
+    QCOMPARE(built, (QStringList{"ar", "de", "es", "fr",    "he", "hi", "id", "it", "ja",    "ko",
+                                 "nl", "pl", "pt", "pt_BR", "ru", "tr", "uk", "vi", "zh_CN", "zh_TW"}));
 }
 
 void TestTranslationFiles::messagesFinishedAndMarked_data()
@@ -211,8 +211,7 @@ void TestTranslationFiles::messagesFinishedAndMarked()
     // The file says which language it is in: lupdate writes "de_DE" into a new hourwise_de.ts.
     const QLocale said(ts.language);
     const QLocale named(language);
-    QVERIFY2(said.language() == named.language()
-                 && (!language.contains(u'_') || said.territory() == named.territory()),
+    QVERIFY2(said.language() == named.language() && (!language.contains(u'_') || said.territory() == named.territory()),
              qPrintable(ts.language));
     QVERIFY(ts.messages.size() > 100);
 
@@ -315,9 +314,9 @@ void TestTranslationFiles::metainfoTranslated()
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    for (const char *element : {"component/name", "component/summary", "component/description/p",
-                                "component/screenshots/screenshot/caption",
-                                "component/releases/release/description/p", "component/keywords/keyword"}) {
+    for (const char *element :
+         {"component/name", "component/summary", "component/description/p", "component/screenshots/screenshot/caption",
+          "component/releases/release/description/p", "component/keywords/keyword"}) {
         const QString english = QString::fromLatin1(element);
         QVERIFY2(counts.value(english) > 0, element);
         QVERIFY2(counts.value(english + u'@' + language) == counts.value(english), element);

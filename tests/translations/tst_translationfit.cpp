@@ -207,12 +207,10 @@ void TestTranslationFit::everyCaptionFits()
     QStringList overflows;
     for (const Measure &m : measures) {
         if (m.overflow > 0) {
-            overflows << QStringLiteral("%1: %2 \"%3\" overflows by %4 px")
-                             .arg(tag, m.control, m.text)
-                             .arg(m.overflow);
+            overflows << QStringLiteral("%1: %2 \"%3\" overflows by %4 px").arg(tag, m.control, m.text).arg(m.overflow);
         } else if (m.stretch != 100) {
-            qInfo("%s: %s \"%s\" set at %d%% stretch", qPrintable(tag), qPrintable(m.control),
-                  qPrintable(m.text), m.stretch);
+            qInfo("%s: %s \"%s\" set at %d%% stretch", qPrintable(tag), qPrintable(m.control), qPrintable(m.text),
+                  m.stretch);
         }
     }
     if (!overflows.isEmpty())

@@ -4,8 +4,8 @@
 // An exception escaping an event handler reaches the error box and the program carries on, and
 // every handler starts in the program's floating-point environment.
 #include "ErrorBox.h"
-#include "GuardedHandler.h"
 #include "FloatingPointSabotage.h"
+#include "GuardedHandler.h"
 #include "ModalDialogWatcher.h"
 #include "TestInput.h"
 
@@ -64,6 +64,7 @@ void TestGuardedHandler::messageText_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
     QTest::newRow("digit") << "Error 42" << "Error 42.";
     QTest::newRow("full stop kept") << "Invalid floating point operation." << "Invalid floating point operation.";
@@ -71,6 +72,7 @@ void TestGuardedHandler::messageText_data()
     QTest::newRow("exclamation sorts before the stop") << "Stop!" << "Stop!";
     QTest::newRow("question mark sorts after the stop") << "Why?" << "Why?.";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestGuardedHandler::messageText()

@@ -30,6 +30,7 @@ void TestUiTranslator::install_data()
     QTest::addColumn<QString>("calendar"); // the program's text
     QTest::addColumn<QString>("undo");     // Qt's text
 
+    // clang-format off
     QTest::newRow("English") << "" << true << "Calendar" << "&Undo";
     QTest::newRow("German") << "de" << true << "Kalender" << "&Rückgängig";
     QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << "Calendário" << "&Desfazer";
@@ -42,6 +43,7 @@ void TestUiTranslator::install_data()
     QTest::newRow("Austrian German") << "de_AT" << false << "Calendar" << "&Undo";
     QTest::newRow("unknown") << "xx" << false << "Calendar" << "&Undo";
     QTest::newRow("a path") << "../i18n/hourwise_de" << false << "Calendar" << "&Undo";
+    // clang-format on
 }
 
 void TestUiTranslator::install()

@@ -184,9 +184,8 @@ void TestWindowBuilder::narrowedAsIfEveryStretchWereTried()
     probe.setTextFormat(Qt::PlainText);
     probe.setFont(font);
     const int natural = probe.sizeHint().width();
-    const QMap<int, int> widthAt = neededAtEveryStretch(probe, font, [](const QLabel &at) {
-        return at.sizeHint().width();
-    });
+    const QMap<int, int> widthAt = neededAtEveryStretch(probe, font,
+                                                        [](const QLabel &at) { return at.sizeHint().width(); });
 
     const QRect stored(22, 136, 10, 13);
     for (int room = natural - 1; room >= natural * 6 / 10; --room) {
@@ -228,9 +227,8 @@ void TestWindowBuilder::buttonNarrowedAsIfEveryStretchWereTried()
     probe.resize(300, 23);
     const int frame = probe.width() - WindowBuilder::buttonTextRoom(&probe);
     const int natural = int(std::ceil(WindowBuilder::buttonTextWidth(&probe)));
-    const QMap<int, int> widthAt = neededAtEveryStretch(probe, font, [](const QPushButton &at) {
-        return int(std::ceil(WindowBuilder::buttonTextWidth(&at)));
-    });
+    const QMap<int, int> widthAt = neededAtEveryStretch(
+        probe, font, [](const QPushButton &at) { return int(std::ceil(WindowBuilder::buttonTextWidth(&at))); });
 
     for (int room = natural - 1; room >= natural * 6 / 10; --room) {
         const int expected = widestFitting(widthAt, room);
@@ -239,7 +237,8 @@ void TestWindowBuilder::buttonNarrowedAsIfEveryStretchWereTried()
         const QString where = QStringLiteral("room %1 of %2").arg(room).arg(natural);
         QVERIFY2(WindowBuilder::buttonTextRoom(button) == room, qPrintable(where));
         const int stretch = button->font().stretch();
-        QVERIFY2(stretch == expected, qPrintable(where + QStringLiteral(": stretch %1, not %2").arg(stretch).arg(expected)));
+        QVERIFY2(stretch == expected,
+                 qPrintable(where + QStringLiteral(": stretch %1, not %2").arg(stretch).arg(expected)));
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->size(), QSize(room + frame, 23));
         delete button;
@@ -268,10 +267,14 @@ void TestWindowBuilder::sharedNarrowingSetsOneStretch()
     // Each alone: the loose one at a wider stretch than the tight one.
     QWidget alone;
     alone.setFont(font);
-    const int tightAlone =
-        WindowBuilder::makeLabel(&alone, QStringLiteral("tight"), tight, tightStored, &font, tightLimit)->font().stretch();
-    const int looseAlone =
-        WindowBuilder::makeLabel(&alone, QStringLiteral("loose"), loose, looseStored, &font, looseLimit)->font().stretch();
+    const int tightAlone = WindowBuilder::makeLabel(&alone, QStringLiteral("tight"), tight, tightStored, &font,
+                                                    tightLimit)
+                               ->font()
+                               .stretch();
+    const int looseAlone = WindowBuilder::makeLabel(&alone, QStringLiteral("loose"), loose, looseStored, &font,
+                                                    looseLimit)
+                               ->font()
+                               .stretch();
     QVERIFY2(looseAlone > tightAlone, qPrintable(QStringLiteral("%1, %2").arg(looseAlone).arg(tightAlone)));
 
     QWidget window;
@@ -285,8 +288,8 @@ void TestWindowBuilder::sharedNarrowingSetsOneStretch()
     {
         WindowBuilder::SharedNarrowing shared;
         looseLabel = shared.makeLabel(&window, QStringLiteral("loose"), loose, looseStored, &font, looseLimit);
-        fitting = shared.makeLabel(&window, QStringLiteral("fitting"), QStringLiteral("to"),
-                                   QRect(213, 46, 10, 13), &font, 230);
+        fitting = shared.makeLabel(&window, QStringLiteral("fitting"), QStringLiteral("to"), QRect(213, 46, 10, 13),
+                                   &font, 230);
         box = new QCheckBox(QStringLiteral("&Overtime:"), &window);
         box->setGeometry(22, 68, 75, 19);
         box->setFont(font);
@@ -296,7 +299,8 @@ void TestWindowBuilder::sharedNarrowingSetsOneStretch()
                                    QRect(10, 413, 60, 23), true);
         tightLabel = shared.makeLabel(&window, QStringLiteral("tight"), tight, tightStored, &font, tightLimit);
         // A caption built without it is narrowed on its own at once.
-        QLabel *apart = WindowBuilder::makeLabel(&window, QStringLiteral("apart"), loose, looseStored, &font, looseLimit);
+        QLabel *apart = WindowBuilder::makeLabel(&window, QStringLiteral("apart"), loose, looseStored, &font,
+                                                 looseLimit);
         QCOMPARE(apart->font().stretch(), looseAlone);
         // Until then, nothing is narrowed.
         QVERIFY(looseLabel->font().stretch() == QFont::AnyStretch);

@@ -26,15 +26,14 @@ void TestWindowPlacement::centreOnDesktop_data()
     QTest::newRow("500 wide on 1023 wide") << QRect(0, 0, 1023, 768) << QSize(500, 300) << QPoint(261, 234);
     QTest::newRow("odd remainder cut") << QRect(0, 0, 1024, 768) << QSize(501, 463) << QPoint(261, 152);
     QTest::newRow("fits exactly") << QRect(0, 0, 800, 600) << QSize(800, 600) << QPoint(0, 0);
-    QTest::newRow("wider and taller than the desktop") << QRect(0, 0, 800, 600) << QSize(1000, 700)
-                                                       << QPoint(0, 0);
+    QTest::newRow("wider and taller than the desktop") << QRect(0, 0, 800, 600) << QSize(1000, 700) << QPoint(0, 0);
     QTest::newRow("three pixels too wide") << QRect(0, 0, 800, 600) << QSize(803, 400) << QPoint(0, 100);
     // Two monitors side by side: the window is centred on their union, not on the first one.
     QTest::newRow("two monitors") << QRect(0, 0, 1920 + 1280, 1080) << QSize(500, 400) << QPoint(1350, 340);
-    QTest::newRow("monitor left of the primary") << QRect(-1280, 0, 1280 + 1920, 1080) << QSize(500, 400)
-                                                 << QPoint(-1280 + 1350, 340);
-    QTest::newRow("monitor above, too small") << QRect(0, -768, 400, 768 + 600) << QSize(500, 400)
-                                              << QPoint(0, -768 + 484);
+    QTest::newRow("monitor left of the primary")
+        << QRect(-1280, 0, 1280 + 1920, 1080) << QSize(500, 400) << QPoint(-1280 + 1350, 340);
+    QTest::newRow("monitor above, too small")
+        << QRect(0, -768, 400, 768 + 600) << QSize(500, 400) << QPoint(0, -768 + 484);
 }
 
 void TestWindowPlacement::centreOnDesktop()
@@ -59,8 +58,7 @@ void TestWindowPlacement::centreOver_data()
     QTest::newRow("larger window, halves cut toward zero")
         << QRect(300, 200, 400, 300) << QSize(507, 351) << QPoint(247, 175);
     QTest::newRow("negative left and top become 0") << QRect(10, 5, 200, 100) << QSize(508, 351) << QPoint(0, 0);
-    QTest::newRow("owner partly off the left edge")
-        << QRect(-300, 50, 492, 442) << QSize(510, 376) << QPoint(0, 83);
+    QTest::newRow("owner partly off the left edge") << QRect(-300, 50, 492, 442) << QSize(510, 376) << QPoint(0, 83);
     QTest::newRow("owner off the top edge") << QRect(40, -400, 492, 442) << QSize(510, 376) << QPoint(31, 0);
 }
 

@@ -10,7 +10,7 @@
 namespace {
 const uint8_t *currentData = nullptr;
 size_t currentSize = 0;
-}
+} // namespace
 
 void FuzzCheck::begin(const uint8_t *data, size_t size)
 {
@@ -20,8 +20,8 @@ void FuzzCheck::begin(const uint8_t *data, size_t size)
 
 void FuzzCheck::fail(const char *file, int line, const char *condition, const QString &detail)
 {
-    std::fprintf(stderr, "\nFUZZ_CHECK failed at %s:%d: %s\n  %s\n  input (%zu bytes):", file, line,
-                 condition, detail.toUtf8().constData(), currentSize);
+    std::fprintf(stderr, "\nFUZZ_CHECK failed at %s:%d: %s\n  %s\n  input (%zu bytes):", file, line, condition,
+                 detail.toUtf8().constData(), currentSize);
     for (size_t i = 0; i < currentSize; ++i)
         std::fprintf(stderr, "%s%02x", i % 32 == 0 ? "\n    " : " ", currentData[i]);
     std::fprintf(stderr, "\n");

@@ -15,8 +15,7 @@ public:
     // The input being run, for the report.
     static void begin(const uint8_t *data, size_t size);
 
-    [[noreturn]] static void fail(const char *file, int line, const char *condition,
-                                  const QString &detail);
+    [[noreturn]] static void fail(const char *file, int line, const char *condition, const QString &detail);
 
     // A number with every digit it has, for the reports.
     static QString show(long double value);
@@ -24,8 +23,8 @@ public:
 };
 
 // The detail is built only when the condition fails.
-#define FUZZ_CHECK(condition, detail)                                                  \
-    do {                                                                               \
-        if (!(condition))                                                              \
-            FuzzCheck::fail(__FILE__, __LINE__, #condition, (detail));                 \
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            FuzzCheck::fail(__FILE__, __LINE__, #condition, (detail));                                                 \
     } while (false)

@@ -10,7 +10,8 @@
 #include <limits>
 
 FuzzInput::FuzzInput(const uint8_t *data, size_t size)
-    : m_data(data), m_size(size)
+    : m_data(data)
+    , m_size(size)
 {
 }
 
@@ -39,6 +40,7 @@ int FuzzInput::pick(int count)
 
 double FuzzInput::someDouble()
 {
+    // clang-format off
     static const double awkward[] = {
         0.0, -0.0, 1.0, -1.0, 0.05, 0.95, 0.25, -0.25, 0.5, 9.0 / 24, 17.0 / 24, 23.0 / 24,
         (86400000.0 - 1) / 86400000.0,           // 23:59:59.999
@@ -48,6 +50,7 @@ double FuzzInput::someDouble()
         -std::numeric_limits<double>::denorm_min(), 123456789012345678.0, 0.15, 2.675, 8.25,
         std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
     };
+    // clang-format on
     double value = 0.0;
     switch (pick(5)) {
     case 0: {
@@ -94,6 +97,7 @@ long double FuzzInput::someLongDouble()
 
 QString FuzzInput::numberishText(int maxPieces)
 {
+    // clang-format off
     static const QStringList pieces = {
         QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("9"),
         QStringLiteral("12"), QStringLiteral("999999999"), QStringLiteral("."), QStringLiteral(","),
@@ -117,6 +121,7 @@ QString FuzzInput::numberishText(int maxPieces)
         QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("inf"), QStringLiteral("nan"),
         QStringLiteral("0x1p3"),
     };
+    // clang-format on
     const int count = pick(maxPieces + 1);
     QString out;
     for (int i = 0; i < count && !atEnd(); ++i)
@@ -126,8 +131,7 @@ QString FuzzInput::numberishText(int maxPieces)
 
 QString FuzzInput::restAsText()
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(m_data + m_pos),
-                                           qsizetype(m_size - m_pos));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(m_data + m_pos), qsizetype(m_size - m_pos));
     m_pos = m_size;
     return text;
 }

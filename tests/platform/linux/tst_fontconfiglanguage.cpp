@@ -32,8 +32,8 @@ void TestFontconfigLanguage::valueRead_data()
                                  << QByteArray("de_DE");
     QTest::newRow("then LC_CTYPE") << QByteArray() << QByteArray() << QByteArray("pl_PL") << QByteArray("it_IT")
                                    << QByteArray("pl_PL");
-    QTest::newRow("LC_CTYPE naming a codeset alone") << QByteArray() << QByteArray() << QByteArray("utf-8")
-                                                     << QByteArray("it_IT") << QByteArray("it_IT");
+    QTest::newRow("LC_CTYPE naming a codeset alone")
+        << QByteArray() << QByteArray() << QByteArray("utf-8") << QByteArray("it_IT") << QByteArray("it_IT");
     QTest::newRow("then LANG") << QByteArray() << QByteArray() << QByteArray() << QByteArray(".UTF-8")
                                << QByteArray(".UTF-8");
     QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QByteArray();
@@ -55,9 +55,9 @@ void TestFontconfigLanguage::quietReplacement_data()
     QTest::addColumn<QByteArray>("replacement"); // empty: fontconfig reads it as it is
 
     // Read without a complaint.
-    for (const char *good : {"", "C", "c.utf8", "C.UTF-8", "POSIX", "de", "de_DE", "de_DE.UTF-8", "de_DE@euro",
-                             "de_DE.ISO-8859-15@euro", "xx_YY", "sr_RS@latin", "ast_ES", "zh-CN", "ca_ES@valencia",
-                             "de_DE:fr_FR", "ja_JP.eucJP", "en_zz1"}) {
+    for (const char *good :
+         {"", "C", "c.utf8", "C.UTF-8", "POSIX", "de", "de_DE", "de_DE.UTF-8", "de_DE@euro", "de_DE.ISO-8859-15@euro",
+          "xx_YY", "sr_RS@latin", "ast_ES", "zh-CN", "ca_ES@valencia", "de_DE:fr_FR", "ja_JP.eucJP", "en_zz1"}) {
         QTest::newRow(good) << QByteArray(good) << QByteArray();
     }
     // Complained about: the readable names stay, or English when there are none.

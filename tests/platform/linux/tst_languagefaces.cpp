@@ -60,12 +60,14 @@ void TestLanguageFaces::faceOfLanguage_data()
     QTest::addColumn<QString>("face"); // empty: English's
 
     for (const char *language : {"de", "ar", "he", "ru", "vi"})
+        // clang-format off
         QTest::newRow(language) << QString::fromLatin1(language) << QString();
     QTest::newRow("ja") << "ja" << "Noto Sans CJK JP";
     QTest::newRow("ko") << "ko" << "Noto Sans CJK KR";
     QTest::newRow("zh_CN") << "zh_CN" << "Noto Sans CJK SC";
     QTest::newRow("zh_TW") << "zh_TW" << "Noto Sans CJK TC";
     QTest::newRow("hi") << "hi" << "Lohit Devanagari";
+    // clang-format on
 }
 
 void TestLanguageFaces::faceOfLanguage()
@@ -86,8 +88,7 @@ void TestLanguageFaces::firstInstalledFace_data()
 
     QTest::newRow("none") << QStringList() << QString();
     QTest::newRow("the first") << QStringList{"Noto Sans CJK KR", "Lohit Devanagari"} << "Noto Sans CJK KR";
-    QTest::newRow("a missing one passed over")
-        << QStringList{"No Such Face", "Lohit Devanagari"} << "Lohit Devanagari";
+    QTest::newRow("a missing one passed over") << QStringList{"No Such Face", "Lohit Devanagari"} << "Lohit Devanagari";
     QTest::newRow("all missing") << QStringList{"No Such Face"} << QString();
 }
 

@@ -47,9 +47,11 @@ void TestNoDisplayNotice::line_data()
     QTest::newRow("DISPLAY") << QStringLiteral("hourwise") << QStringList{QStringLiteral("DISPLAY=:999")}
                              << start + QStringLiteral(" (DISPLAY=:999 does not answer)");
     QTest::newRow("DISPLAY, WAYLAND_DISPLAY empty")
-        << QStringLiteral("hourwise") << QStringList{QStringLiteral("DISPLAY=localhost:10.0"), QStringLiteral("WAYLAND_DISPLAY=")}
+        << QStringLiteral("hourwise")
+        << QStringList{QStringLiteral("DISPLAY=localhost:10.0"), QStringLiteral("WAYLAND_DISPLAY=")}
         << start + QStringLiteral(" (DISPLAY=localhost:10.0 does not answer)");
-    QTest::newRow("WAYLAND_DISPLAY") << QStringLiteral("hourwise") << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-9")}
+    QTest::newRow("WAYLAND_DISPLAY") << QStringLiteral("hourwise")
+                                     << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-9")}
                                      << start + QStringLiteral(" (WAYLAND_DISPLAY=wayland-9 does not answer)");
     QTest::newRow("both") << QStringLiteral("hourwise")
                           << QStringList{QStringLiteral("DISPLAY=:999"), QStringLiteral("WAYLAND_DISPLAY=wayland-9")}
@@ -88,27 +90,37 @@ void TestNoDisplayNotice::applies_data()
     const QString program = QStringLiteral("hourwise");
     QTest::newRow("plain start") << QStringList{program} << QStringList() << true;
     QTest::newRow("display variables do not matter")
-        << QStringList{program} << QStringList{QStringLiteral("DISPLAY=:0"), QStringLiteral("WAYLAND_DISPLAY=wayland-0")} << true;
-    QTest::newRow("QT_QPA_PLATFORM") << QStringList{program} << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")} << false;
-    QTest::newRow("QT_QPA_PLATFORM empty") << QStringList{program} << QStringList{QStringLiteral("QT_QPA_PLATFORM=")} << true;
-    QTest::newRow("-platform") << QStringList{program, QStringLiteral("-platform"), QStringLiteral("wayland")} << QStringList()
-                               << false;
-    QTest::newRow("--platform") << QStringList{program, QStringLiteral("--platform"), QStringLiteral("xcb")} << QStringList()
-                                << false;
-    QTest::newRow("-display") << QStringList{program, QStringLiteral("-display"), QStringLiteral(":1")} << QStringList() << false;
+        << QStringList{program}
+        << QStringList{QStringLiteral("DISPLAY=:0"), QStringLiteral("WAYLAND_DISPLAY=wayland-0")} << true;
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList{program} << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")}
+                                     << false;
+    QTest::newRow("QT_QPA_PLATFORM empty")
+        << QStringList{program} << QStringList{QStringLiteral("QT_QPA_PLATFORM=")} << true;
+    QTest::newRow("-platform") << QStringList{program, QStringLiteral("-platform"), QStringLiteral("wayland")}
+                               << QStringList() << false;
+    QTest::newRow("--platform") << QStringList{program, QStringLiteral("--platform"), QStringLiteral("xcb")}
+                                << QStringList() << false;
+    QTest::newRow("-display") << QStringList{program, QStringLiteral("-display"), QStringLiteral(":1")} << QStringList()
+                              << false;
     QTest::newRow("-platform among other options")
         << QStringList{program, QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("-platform"),
                        QStringLiteral("offscreen")}
         << QStringList() << false;
     // Qt ignores -platform with no value after it, and -platformtheme names no platform.
-    QTest::newRow("-platform last, with no value") << QStringList{program, QStringLiteral("-platform")} << QStringList() << true;
+    QTest::newRow("-platform last, with no value")
+        << QStringList{program, QStringLiteral("-platform")} << QStringList() << true;
     QTest::newRow("-platformtheme") << QStringList{program, QStringLiteral("-platformtheme"), QStringLiteral("gtk3")}
                                     << QStringList() << true;
-    QTest::newRow("QT_DEBUG_PLUGINS=1") << QStringList{program} << QStringList{QStringLiteral("QT_DEBUG_PLUGINS=1")} << false;
-    QTest::newRow("QT_DEBUG_PLUGINS=0") << QStringList{program} << QStringList{QStringLiteral("QT_DEBUG_PLUGINS=0")} << true;
-    QTest::newRow("QT_DEBUG_PLUGINS empty") << QStringList{program} << QStringList{QStringLiteral("QT_DEBUG_PLUGINS=")} << true;
-    QTest::newRow("QT_FATAL_WARNINGS=1") << QStringList{program} << QStringList{QStringLiteral("QT_FATAL_WARNINGS=1")} << false;
-    QTest::newRow("QT_FATAL_CRITICALS=1") << QStringList{program} << QStringList{QStringLiteral("QT_FATAL_CRITICALS=1")} << false;
+    QTest::newRow("QT_DEBUG_PLUGINS=1") << QStringList{program} << QStringList{QStringLiteral("QT_DEBUG_PLUGINS=1")}
+                                        << false;
+    QTest::newRow("QT_DEBUG_PLUGINS=0") << QStringList{program} << QStringList{QStringLiteral("QT_DEBUG_PLUGINS=0")}
+                                        << true;
+    QTest::newRow("QT_DEBUG_PLUGINS empty")
+        << QStringList{program} << QStringList{QStringLiteral("QT_DEBUG_PLUGINS=")} << true;
+    QTest::newRow("QT_FATAL_WARNINGS=1") << QStringList{program} << QStringList{QStringLiteral("QT_FATAL_WARNINGS=1")}
+                                         << false;
+    QTest::newRow("QT_FATAL_CRITICALS=1")
+        << QStringList{program} << QStringList{QStringLiteral("QT_FATAL_CRITICALS=1")} << false;
 }
 
 void TestNoDisplayNotice::applies()

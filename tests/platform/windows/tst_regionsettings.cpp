@@ -51,9 +51,11 @@ void TestRegionSettings::money_data()
     QTest::addColumn<QString>("shownRate");
     QTest::addColumn<QString>("gross");
     QTest::addColumn<QString>("net");
+    // clang-format off
     QTest::newRow("thousands") << "1234,5" << "0" << "1.234,50 €" << "9.876,00 €" << "9.876,00 €";
     QTest::newRow("cents") << "12,05" << "10" << "12,05 €" << "96,40 €" << "86,76 €";
     QTest::newRow("tax above the gross: negative") << "10" << "150" << "10,00 €" << "80,00 €" << "-40,00 €";
+    // clang-format on
 }
 
 void TestRegionSettings::money()
@@ -108,6 +110,7 @@ void TestRegionSettings::moneyApart_data()
     // grosses 135.86, taxed 23.7755 and nets 112.0845; 22 days gross 2988.92, taxed 597.784, net
     // 2391.136. Shown at two decimals, half to even.
     const QString nbsp(QChar(0x00A0));
+    // clang-format off
     QTest::newRow("number-comma") << "." << "," << "$98.80"
                                   << QStringList{"$135.86", "($23.78)", "$112.08", "$2,988.92", "($597.78)", "$2,391.14"};
     QTest::newRow("swiss") << "." << "," << "98.80 CHF"
@@ -117,6 +120,7 @@ void TestRegionSettings::moneyApart_data()
                               << QStringList{QString::fromUtf8("€ 135,86"), QString::fromUtf8("-€ 23,78"),
                                              QString::fromUtf8("€ 112,08"), QString::fromUtf8("€ 2") + nbsp + "988,92",
                                              QString::fromUtf8("-€ 597,78"), QString::fromUtf8("€ 2") + nbsp + "391,14"};
+    // clang-format on
 }
 
 void TestRegionSettings::moneyApart()
@@ -143,7 +147,7 @@ void TestRegionSettings::moneyApart()
     d.type(d.spWork, QStringLiteral("22"));
     d.type(d.edTaxRateWork, QStringLiteral("20"));
     d.tab();
-    const QStringList shown{d.edGross->text(),      d.edTaxDeduct->text(),      d.edNet->text(),
+    const QStringList shown{d.edGross->text(),     d.edTaxDeduct->text(),     d.edNet->text(),
                             d.edGrossWork->text(), d.edTaxDeductWork->text(), d.edNetWork->text()};
     QCOMPARE(shown, figures);
 }
@@ -152,8 +156,10 @@ void TestRegionSettings::designators_data()
 {
     QTest::addColumn<QString>("morning");
     QTest::addColumn<QString>("evening");
+    // clang-format off
     QTest::newRow("designators") << "9:00:00 vorm." << "7:00:00 nachm.";
     QTest::newRow("lowercase") << "9:00:00 am" << "7:00:00 pm";
+    // clang-format on
 }
 
 void TestRegionSettings::designators()

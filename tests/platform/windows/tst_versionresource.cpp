@@ -57,11 +57,13 @@ void TestVersionResource::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("product name") << "ProductName" << "Hourwise";
     QTest::newRow("file version") << "FileVersion" << HOURWISE_VERSION_FOUR;
     QTest::newRow("product version") << "ProductVersion" << HOURWISE_VERSION_FOUR;
     QTest::newRow("description") << "FileDescription" << "Hourwise";
     QTest::newRow("file name") << "OriginalFilename" << "Hourwise.exe";
+    // clang-format on
 }
 
 void TestVersionResource::texts()
