@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Hourwise developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything with warnings as errors and runs every test.
+# Installs what is missing, checks the layout of the sources, builds everything with warnings as
+# errors and runs every test.
 #
 #   ./test.sh [--sanitize | --windows] [ctest arguments...]
 #
@@ -28,6 +29,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 scripts/install-deps.sh test
+# The sources are laid out as .clang-format says: scripts/check-format.sh --fix lays them out.
+scripts/check-format.sh
 cmake -S . -B "$build" -G Ninja "${configure[@]}" >/dev/null
 cmake --build "$build"
 cd "$build"
