@@ -66,9 +66,15 @@ MonthCalendar::MonthCalendar(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     const QPalette pal = palette();
-    m_colors = {pal.color(QPalette::Base), pal.color(QPalette::Text), pal.color(QPalette::Highlight),
-                QColor(Qt::white),         pal.color(QPalette::Base), pal.color(QPalette::Disabled, QPalette::Text),
-                pal.color(QPalette::Text)};
+    m_colors = {
+        pal.color(QPalette::Base),                     // back
+        pal.color(QPalette::Text),                     // text
+        pal.color(QPalette::Highlight),                // titleBack
+        QColor(Qt::white),                             // titleText
+        pal.color(QPalette::Base),                     // monthBack
+        pal.color(QPalette::Disabled, QPalette::Text), // trailingText
+        pal.color(QPalette::Text),                     // backText
+    };
 
     const QDateTime now = QDateTime::currentDateTime();
     m_today = DateTimeValue::fromDateTime(now);
