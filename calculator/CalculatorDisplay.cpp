@@ -2,19 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalculatorDisplay.h"
 
+#include "AccessibilityPause.h"
 #include "Platform.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QStyleOptionFrame>
-
-namespace {
-
-void ignoreUpdate(QAccessibleEvent *)
-{
-}
-
-} // namespace
 
 CalculatorDisplay::CalculatorDisplay(QWidget *parent)
     : QLineEdit(parent)
@@ -29,11 +21,12 @@ void CalculatorDisplay::show(const QString &text, const QString &spoken)
     // The line edit would tell a screen reader of the text it drops and the text it puts in, and
     // of its caret; a screen reader speaks those in pieces, or not at all in a read-only field.
     // What it hears instead is the announcement, once.
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(ignoreUpdate);
-    setText(text);
-    // With the caret at the start a screen reader reads the whole line; no caret is drawn.
-    setCursorPosition(0);
-    QAccessible::installUpdateHandler(previous);
+    {
+        const AccessibilityPause pause;
+        setText(text);
+        // With the caret at the start a screen reader reads the whole line; no caret is drawn.
+        setCursorPosition(0);
+    }
     if (!spoken.isEmpty())
         Platform::announce(this, spoken);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CurrencyEdit.h"
 
+#include "AccessibilityPause.h"
 #include "ExitReason.h"
 #include "FieldVisit.h"
 #include "KeyText.h"
@@ -9,7 +10,6 @@
 #include "RegionalFormats.h"
 #include "WholeTextTip.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,14 +21,6 @@
 #include <QMimeData>
 
 #include <memory>
-
-namespace {
-
-void ignoreUpdate(QAccessibleEvent *)
-{
-}
-
-} // namespace
 
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -93,11 +85,10 @@ void CurrencyEdit::focusInEvent(QFocusEvent *event)
     // change first takes the field as focused already and reads the number alone, without the
     // field's name. Those changes are kept from it: the focus report that follows reads the
     // field whole, as it now is.
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(ignoreUpdate);
+    const AccessibilityPause pause;
     if (m_hasValue || m_edited)
         setText(MoneyText::bareNumber(value(), symbols()));
     QLineEdit::focusInEvent(event);
-    QAccessible::installUpdateHandler(previous);
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent *event)

@@ -20,7 +20,6 @@ public:
 
     // For the field's focus-in: whether this focus begins a visit.
     bool begin();
-    bool isOpen() const { return m_open; }
 
 private:
     void onFocusChanged(QWidget *old, QWidget *now);

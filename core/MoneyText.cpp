@@ -19,18 +19,13 @@ qint64 pow10(int n)
     return p;
 }
 
-QString shownDigits(const QString &ascii, char32_t zero)
-{
-    return zero == U'0' ? ascii : Digits::shown(ascii, zero);
-}
-
 // The whole units grouped as the money symbols group them.
 QString groupedWhole(quint64 whole, const MoneySymbols &symbols)
 {
     const QString digits = QString::number(whole);
     const QList<int> &sizes = symbols.groupSizes;
     if (sizes.isEmpty() || symbols.group.isEmpty() || digits.size() < sizes.at(0) + symbols.leastGrouped)
-        return shownDigits(digits, symbols.zeroDigit);
+        return Digits::shown(digits, symbols.zeroDigit);
     QStringList groups;
     qsizetype end = digits.size();
     for (qsizetype i = 0; end > 0; ++i) {
@@ -40,15 +35,29 @@ QString groupedWhole(quint64 whole, const MoneySymbols &symbols)
         else if (symbols.repeatLastGroup)
             size = sizes.last();
         const qsizetype start = size > 0 ? qMax<qsizetype>(0, end - size) : 0;
-        groups.prepend(shownDigits(digits.mid(start, end - start), symbols.zeroDigit));
+        groups.prepend(Digits::shown(digits.mid(start, end - start), symbols.zeroDigit));
         end = start;
     }
     return groups.join(symbols.group);
 }
 
-QString fractionDigits(quint64 fraction, int decimals, const MoneySymbols &symbols)
+// The amount's number, rounded to the money's decimals: the whole units (grouped, or bare as
+// while editing), then the decimal separator and the decimals. Whether it is negative is told
+// apart.
+QString number(qint64 tenThousandths, const MoneySymbols &symbols, bool grouped, bool *negative)
 {
-    return shownDigits(QString::number(fraction).rightJustified(decimals, u'0'), symbols.zeroDigit);
+    const int decimals = symbols.decimals;
+    const qint64 units = roundToDecimals(tenThousandths, decimals);
+    *negative = units < 0;
+    const quint64 magnitude = *negative ? quint64(0) - quint64(units) : quint64(units);
+    const quint64 divisor = quint64(pow10(decimals));
+    QString text = grouped ? groupedWhole(magnitude / divisor, symbols)
+                           : Digits::shown(QString::number(magnitude / divisor), symbols.zeroDigit);
+    if (decimals > 0) {
+        const QString fraction = QString::number(magnitude % divisor).rightJustified(decimals, u'0');
+        text += symbols.decimal + Digits::shown(fraction, symbols.zeroDigit);
+    }
+    return text;
 }
 
 } // namespace
@@ -68,30 +77,17 @@ qint64 roundToDecimals(qint64 tenThousandths, int decimals)
 
 QString format(qint64 tenThousandths, const MoneySymbols &symbols)
 {
-    const int decimals = symbols.decimals;
-    const qint64 units = roundToDecimals(tenThousandths, decimals);
-    const bool negative = units < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
-    const quint64 divisor = quint64(pow10(decimals));
-    QString number = groupedWhole(magnitude / divisor, symbols);
-    if (decimals > 0)
-        number += symbols.decimal + fractionDigits(magnitude % divisor, decimals, symbols);
-    return negative ? symbols.negativePrefix + number + symbols.negativeSuffix
-                    : symbols.positivePrefix + number + symbols.positiveSuffix;
+    bool negative = false;
+    const QString digits = number(tenThousandths, symbols, true, &negative);
+    return negative ? symbols.negativePrefix + digits + symbols.negativeSuffix
+                    : symbols.positivePrefix + digits + symbols.positiveSuffix;
 }
 
 QString bareNumber(qint64 tenThousandths, const MoneySymbols &symbols)
 {
-    const int decimals = symbols.decimals;
-    const qint64 units = roundToDecimals(tenThousandths, decimals);
-    const bool negative = units < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(units) : quint64(units);
-    const quint64 divisor = quint64(pow10(decimals));
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += shownDigits(QString::number(magnitude / divisor), symbols.zeroDigit);
-    if (decimals > 0)
-        text += symbols.decimal + fractionDigits(magnitude % divisor, decimals, symbols);
-    return text;
+    bool negative = false;
+    const QString digits = number(tenThousandths, symbols, false, &negative);
+    return negative ? QStringLiteral("-") + digits : digits;
 }
 
 namespace {

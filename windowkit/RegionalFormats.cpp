@@ -65,11 +65,6 @@ MoneySymbols moneySymbols(const QLocale &controlLocale)
     return symbols;
 }
 
-char32_t zeroDigit()
-{
-    return current().zeroDigit;
-}
-
 QString shownDigits(const QString &text)
 {
     return Digits::shown(text, current().zeroDigit);

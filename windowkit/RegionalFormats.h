@@ -21,9 +21,7 @@ const FormatLocales &installed();
 // keeps them apart from its locale and the control follows the system, else the locale's.
 MoneySymbols moneySymbols(const QLocale &controlLocale);
 
-// The zero of the digits every control shows its numbers in.
-char32_t zeroDigit();
-// `text` in those digits.
+// `text` in the digits every control shows its numbers in.
 QString shownDigits(const QString &text);
 
 // Gives `control` (and its children) the locale of its category, where one is installed.
