@@ -8,6 +8,8 @@
 #
 # `pids` holds what was started, in order; a caller adds its own processes to be stopped too,
 # and may define a function `stopping`, run once they have ended (a Wine server to end, say).
+# For the program's window, to wait for with wait_for: find_window (sets `wid`), is_active,
+# client_geometry (sets x, y, width and height) and program_ended (of the process `$program`).
 
 pids=()
 
@@ -42,4 +44,29 @@ start_x11_desktop() {
     # Alt+F4.
     openbox_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; }
     wait_for 10 openbox_ready || fail "openbox did not start: $(cat "$workdir/openbox.log")"
+}
+
+# The program's main window, by its title: sets wid.
+find_window() {
+    wid=$(xdotool search --onlyvisible --name '^Hourwise$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ]
+}
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+
+# Reads the client area's absolute place and size: sets x, y, width, height.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$wid" 2>/dev/null) || return 1
+    x=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+    width=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+    height=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+}
+
+# Ended once gone or a zombie waiting to be reaped by the caller.
+program_ended() {
+    local state
+    state=$(ps -o stat= -p "$program" 2>/dev/null)
+    [ -z "$state" ] || [ "${state:0:1}" = Z ]
 }

@@ -111,10 +111,6 @@ for row in "${rows[@]}"; do
         "$prog" >"$workdir/program.log" 2>&1 &
     program=$!
     pids+=("$program")
-    find_window() {
-        wid=$(xdotool search --onlyvisible --name '^Hourwise$' 2>/dev/null | head -n 1)
-        [ -n "$wid" ]
-    }
     wait_for 20 find_window || fail "$shown: no window came up: $(cat "$workdir/program.log")"
     # The Calendar button sits in the footer, 125 pixels in and 20 above the bottom.
     active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }

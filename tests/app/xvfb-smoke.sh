@@ -43,23 +43,10 @@ QT_QPA_PLATFORM=xcb "$prog" >"$workdir/program.log" 2>&1 &
 program=$!
 pids+=("$program")
 
-find_window() {
-    wid=$(xdotool search --onlyvisible --name '^Hourwise$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ]
-}
 wait_for 20 find_window || fail "no window titled 'Hourwise' appeared: $(cat "$workdir/program.log")"
 title=$(xprop -id "$wid" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$title" = "Hourwise" ] || fail "window title is '$title'"
 
-# Reads the client area's absolute place and size: sets x, y, width, height.
-client_geometry() {
-    local info
-    info=$(xwininfo -id "$wid" 2>/dev/null) || return 1
-    x=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-    y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-    width=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
-    height=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
-}
 client_geometry || fail "cannot read the window's geometry"
 [ "$width" = 492 ] && [ "$height" = 442 ] || fail "client area is ${width}x${height}, not 492x442"
 echo "ok: window 'Hourwise' with a 492x442 client area"
@@ -93,7 +80,6 @@ client_geometry
 echo "ok: the window cannot be resized"
 
 # Alt+F4: the window manager asks the window to close, and the program ends with 0.
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 xdotool windowactivate "$wid" 2>/dev/null
 wait_for 5 is_active || fail "the window never became active"
 # The first synthetic key switches the X server to xdotool's virtual keyboard, and a key
@@ -101,12 +87,6 @@ wait_for 5 is_active || fail "the window never became active"
 xdotool key shift
 sleep 0.3
 xdotool key --clearmodifiers alt+F4
-# Ended once gone or a zombie waiting to be reaped by this script.
-program_ended() {
-    local state
-    state=$(ps -o stat= -p "$program" 2>/dev/null)
-    [ -z "$state" ] || [ "${state:0:1}" = Z ]
-}
 wait_for 10 program_ended || fail "the program did not end after Alt+F4"
 wait "$program"
 code=$?

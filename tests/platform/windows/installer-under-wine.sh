@@ -94,12 +94,7 @@ strings -e l "$shortcut" | grep -qiF "$windows_dir\\Hourwise.exe" ||
 "$wine" start /wait "$("$wine" winepath -w "$shortcut" 2>/dev/null | tr -d '\r')" >"$workdir/program.log" 2>&1 &
 started=$!
 pids+=("$started")
-find_window() {
-    wid=$(xdotool search --onlyvisible --name '^Hourwise$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ]
-}
 wait_for 60 find_window || fail "the shortcut started no window titled 'Hourwise': $(cat "$workdir/program.log")"
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 xdotool windowactivate "$wid" 2>/dev/null
 wait_for 5 is_active || fail "the window never became active"
 xdotool key shift

@@ -44,26 +44,12 @@ export WINEPREFIX=$workdir/prefix LANG=en_US.UTF-8 LC_ALL=
 program=$!
 pids+=("$program")
 
-find_window() {
-    wid=$(xdotool search --onlyvisible --name '^Hourwise$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ]
-}
 wait_for 60 find_window || fail "no window titled 'Hourwise' appeared: $(cat "$workdir/program.log")"
 
-# The client area's absolute place and size: sets x, y, width, height.
-client_geometry() {
-    local info
-    info=$(xwininfo -id "$wid" 2>/dev/null) || return 1
-    x=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-    y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-    width=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
-    height=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
-}
 full_size() { client_geometry && [ "$width" = 492 ] && [ "$height" = 442 ]; }
 wait_for 10 full_size || fail "client area is ${width}x${height}, not 492x442"
 echo "ok: window 'Hourwise' with a 492x442 client area"
 
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 xdotool windowactivate "$wid" 2>/dev/null
 wait_for 5 is_active || fail "the window never became active"
 xdotool key shift
@@ -157,11 +143,6 @@ wait_for 5 is_active || fail "the main window did not come back"
 
 # Exit (Alt+X) ends the program with status 0.
 xdotool key --clearmodifiers alt+x
-program_ended() {
-    local state
-    state=$(ps -o stat= -p "$program" 2>/dev/null)
-    [ -z "$state" ] || [ "${state:0:1}" = Z ]
-}
 wait_for 20 program_ended || fail "the program did not end after Alt+X"
 wait "$program"
 code=$?
